@@ -1,0 +1,169 @@
+#include "geometry/OrientationArithmetic.h"
+
+#include <cmath>
+
+namespace geoskop {
+
+namespace {
+constexpr double kPi = M_PI;
+
+// Trend of a horizontal direction (x east, y north) by the four quadrant rules; x must
+// not be 0. The rules differ only by the side of x.
+double TrendFromQuadrant(double x, double w)
+{
+    return x > 0 ? 90 - w : 270 - w;
+}
+}  // namespace
+
+double ArcSinSafe(double x)
+{
+    if (x == 1) return kPi / 2;
+    return std::atan(x / std::sqrt((1 - x) * (1 + x)));
+}
+
+double ArcCosSafe(double x)
+{
+    if (x == 0) return kPi / 2;
+    return std::atan(std::sqrt((1 - x) * (1 + x)) / x);
+}
+
+double TanOf(double x)
+{
+    return std::sin(x) / std::cos(x);
+}
+
+Orientation PoleOfPlane(double q, double kl)
+{
+    Orientation p;
+    p.kl = 90 - kl;
+    p.q = q + 180;
+    if (p.q > 360) p.q = q + 180 - 360;
+    return p;
+}
+
+Vector3 DirectionVector(double q, double kl, double netRadius)
+{
+    const double s = netRadius / std::sqrt(2.0);
+    const double h = s * std::cos(kl * kPi / 180);
+    double az = 90 - q;
+    if (az < 0) az += 360;
+    return {h * std::cos(az * kPi / 180), h * std::sin(az * kPi / 180), s * std::sin(kl * kPi / 180)};
+}
+
+Orientation OrientationOfVector(double e, double n, double d)
+{
+    Orientation o;
+    const double c = std::sqrt(e * e + n * n);
+    o.kl = c == 0 ? 90 : std::atan(d / c) * kDegPerRad;
+    if (e == 0) {
+        o.q = n > 0 ? 0 : 180;
+    } else {
+        o.q = TrendFromQuadrant(e, std::atan(n / e) * kDegPerRad);
+    }
+    return o;
+}
+
+double AngleBetweenLines(double q1, double kl1, double q2, double kl2, double netRadius)
+{
+    const Vector3 a = DirectionVector(q1, kl1, netRadius);
+    const Vector3 b = DirectionVector(q2, kl2, netRadius);
+    const double p = a.e * b.e + a.n * b.n + a.d * b.d;
+    if (p == 0) return kPi / 2;
+    const double la = std::sqrt(a.e * a.e + a.n * a.n + a.d * a.d);
+    const double lb = std::sqrt(b.e * b.e + b.n * b.n + b.d * b.d);
+    const double c = p / (la * lb);
+    double angle;
+    if (std::abs(c) < 1) {
+        angle = ArcCosSafe(c);
+    } else {
+        angle = c >= 0 ? 0 : kPi;
+    }
+    if (angle < 0) angle += kPi;
+    return angle;
+}
+
+Orientation PlaneThroughLines(double q1, double kl1, double q2, double kl2, double netRadius)
+{
+    const Vector3 a = DirectionVector(q1, kl1, netRadius);
+    const Vector3 b = DirectionVector(q2, kl2, netRadius);
+    double X = a.n * b.d - a.d * b.n;
+    double Y = a.d * b.e - a.e * b.d;
+    double Z = a.e * b.n - b.e * a.n;
+    if (Z > 0) {
+        X = -X;
+        Y = -Y;
+        Z = -Z;
+    }
+
+    Orientation plane;
+    if (kl1 == 90 || kl2 == 90) {
+        const double other = kl1 == 90 ? q2 : q1;
+        plane.q = other - 90;
+        if (plane.q < 0) plane.q = other + 90;
+        plane.kl = 90;
+        return plane;
+    }
+
+    double t;
+    if (std::abs(X) <= 1e-5) {
+        if (Y > 0) {
+            plane.q = 0;
+            t = 90;
+        } else if (Y < 0) {
+            plane.q = 180;
+            t = 90;
+        } else {
+            plane.q = (q1 + q2) / 2;
+            t = 0;
+        }
+    } else {
+        t = std::atan(Y / X) * kDegPerRad;
+        plane.q = TrendFromQuadrant(X, t);
+    }
+
+    double H = std::cos(t * kPi / 180) * X + std::sin(t * kPi / 180) * Y;
+    if (H == 0) H = 1e-6;
+    plane.kl = 90 - std::abs(std::atan(-Z / H) * kDegPerRad);
+
+    if (plane.kl > 89.6) {
+        plane.q = q1 + 90;
+        if (plane.q > 360) plane.q = q1 - 90;
+    }
+    return plane;
+}
+
+Orientation IntersectionOfPlanes(double q1, double kl1, double q2, double kl2, double netRadius)
+{
+    auto pole = [](double q, double kl) {
+        Orientation p{q + 180, 90 - kl};
+        if (p.q > 360) p.q = q - 180;
+        return p;
+    };
+    const Orientation p1 = pole(q1, kl1);
+    const Orientation p2 = pole(q2, kl2);
+    const Orientation plane = PlaneThroughLines(p1.q, p1.kl, p2.q, p2.kl, netRadius);
+    Orientation line{plane.q + 180, 90 - plane.kl};
+    if (line.q > 360) line.q = plane.q - 180;
+    return line;
+}
+
+CommonPlaneAngle AnglesInCommonPlane(double q1, double kl1, double q2, double kl2, double netRadius)
+{
+    return {AngleBetweenLines(q1, kl1, q2, kl2, netRadius), PlaneThroughLines(q1, kl1, q2, kl2, netRadius)};
+}
+
+ForceResultant ResultantOfForces(double q1, double kl1, double F1, double q2, double kl2, double F2,
+                                 bool opposed, double netRadius)
+{
+    ForceResultant r;
+    const CommonPlaneAngle common = AnglesInCommonPlane(q1, kl1, q2, kl2, netRadius);
+    r.commonPlane = common.plane;
+    const double cross = 2 * F1 * F2 * std::cos(common.angle);
+    r.F = opposed ? std::sqrt(F1 * F1 + F2 * F2 - cross) : std::sqrt(F1 * F1 + F2 * F2 + cross);
+    const Vector3 a = DirectionVector(q1, kl1, netRadius);
+    const Vector3 b = DirectionVector(q2, kl2, netRadius);
+    r.line = OrientationOfVector(F1 * a.e + F2 * b.e, F1 * a.n + F2 * b.n, F1 * a.d + F2 * b.d);
+    return r;
+}
+
+}  // namespace geoskop

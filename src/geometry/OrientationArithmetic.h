@@ -1,0 +1,58 @@
+#pragma once
+// Angle arithmetic on lines and planes.
+//
+// Inputs and outputs are degrees except where a name says radians: the trigonometric
+// helpers work in radians, and AngleBetweenLines / AnglesInCommonPlane return radians.
+// Direction vectors have length netRadius / sqrt(2) (the net's own scale); only their
+// directions matter, but the length is kept so that the exact-zero short-cuts below see
+// the same doubles the drawing does.
+//
+// These are pure functions. Where the program keeps a result in shared state (the
+// common plane, the picking slot counter), the member wrapper of the same name on the
+// drawing window does the write.
+#include "geometry/Orientation.h"
+
+namespace geoskop {
+
+// arcsin by the arctangent form; x == 1 exactly gives pi/2. No defined result for
+// x <= -1 or |x| > 1.
+double ArcSinSafe(double x);
+// The arctangent form of arccos: x == 0 exactly gives pi/2; for x < 0 the result is
+// arccos(x) - pi, a negative angle, which some callers use as it is.
+double ArcCosSafe(double x);
+double TanOf(double x);
+
+// The pole of a plane (and the plane of a pole): kl' = 90 - kl, q' = q + 180, less 360
+// when that exceeds 360; a sum of exactly 360 stays 360.
+Orientation PoleOfPlane(double q, double kl);
+
+Vector3 DirectionVector(double q, double kl, double netRadius);
+// A vertical vector (no horizontal part) gives trend 180 unless it points north.
+Orientation OrientationOfVector(double e, double n, double d);
+
+// Radians, 0 to pi. A zero dot product gives exactly pi/2.
+double AngleBetweenLines(double q1, double kl1, double q2, double kl2, double netRadius);
+
+// The plane containing both lines: q is its dip direction, kl its dip.
+Orientation PlaneThroughLines(double q1, double kl1, double q2, double kl2, double netRadius);
+
+// Line of intersection of two planes given by dip direction and dip.
+Orientation IntersectionOfPlanes(double q1, double kl1, double q2, double kl2, double netRadius);
+
+struct CommonPlaneAngle {
+    double angle = 0;     // radians, as AngleBetweenLines
+    Orientation plane;    // PlaneThroughLines of the two lines
+};
+CommonPlaneAngle AnglesInCommonPlane(double q1, double kl1, double q2, double kl2, double netRadius);
+
+struct ForceResultant {
+    Orientation line;      // direction of F1 * line1 + F2 * line2
+    double F = 0;          // magnitude by the law of cosines
+    Orientation commonPlane;
+};
+// opposed selects the minus sign of the law of cosines; the direction is that of the
+// vector sum either way.
+ForceResultant ResultantOfForces(double q1, double kl1, double F1, double q2, double kl2, double F2,
+                                 bool opposed, double netRadius);
+
+}  // namespace geoskop

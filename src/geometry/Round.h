@@ -1,0 +1,18 @@
+#pragma once
+// Rounding of doubles to whole pixels, degrees and percentages.
+//
+// Round is round-to-nearest with ties to even, on the double as it is (100.5 -> 100,
+// 101.5 -> 102). Every pixel coordinate passes through here, and pixel coordinates come
+// from arithmetic on whatever angles the user typed or a file held, so the result is
+// saturated: it never leaves [-kRoundLimit, kRoundLimit], and NaN becomes -kRoundLimit.
+// The limit leaves room for the small offsets the drawing adds (a symbol's template,
+// a marker's box) without any integer overflow.
+#include <cstdint>
+
+namespace geoskop {
+
+inline constexpr std::int32_t kRoundLimit = 1 << 30;
+
+std::int32_t Round(double x);
+
+}  // namespace geoskop

@@ -1,0 +1,146 @@
+#pragma once
+// Canvas: the raster device every picture of the program is drawn on.
+//
+// Pixel rules (the picture is the document, so these are what the tests check):
+// - Coordinates are whole pixels, origin top-left, x right, y down. Any int32 is a legal
+//   coordinate: everything is clipped to the picture, nothing is ever written outside it,
+//   and the arithmetic is wide enough that no coordinate overflows.
+// - MoveTo/LineTo: Bresenham from the current position to the target, the target pixel
+//   excluded; the position moves to the target. Pixel i of a line whose major axis has
+//   length D and minor offset M is at major + i, minor + floor((2 i |M| + D) / (2 D))
+//   (stepping in each axis's own direction), so a line and its clipped part agree.
+// - Pen width 1 paints the pixel; width 2 paints it and the next pixel across the line
+//   (below for a line that is mostly horizontal, to the right for one mostly vertical),
+//   so the line is two pixels thick and still stops before its end pixel. The outlines
+//   of ellipses and rectangles, which run in every direction, paint a 2 x 2 block
+//   (the pixel, right, below, below-right) at width 2.
+// - Boxes (Ellipse, Rectangle) are given by two corners; right and bottom are exclusive:
+//   a box (x1, y1)-(x2, y2) covers columns x1 .. x2 - 1 and rows y1 .. y2 - 1. The ellipse
+//   is the one inscribed in that area: a pixel belongs to it when its centre lies inside
+//   the continuous ellipse touching the area's edges. Its outline is every pixel of it with
+//   a 4-neighbour outside it; the rest is the interior. Corners in either order.
+// - Shapes fill their interior with the brush first, then draw the outline with the pen.
+//   A clear brush fills nothing.
+// - Polygon: the interior is every pixel whose centre lies inside (alternate rule); the
+//   outline is the closed chain of lines through the points.
+// - Brush styles: solid; forward-diagonal hatch, whose lines run down to the right through
+//   the pixels with (x - y) divisible by 8, on the background colour; clear.
+// - Mix modes: every write is D = (D & a) ^ x over the span. Copy: a = 0, x = colour.
+//   Mask-pen: a = colour, x = 0 (the pixel becomes the AND of itself and the colour).
+//   Text is always written in copy mode.
+// - FloodFill in surface mode replaces the 4-connected region of one colour around the
+//   start point with the brush; a start outside the picture or on another colour does
+//   nothing.
+// - TextOut writes the text with the picture's font, its top-left corner at the point, on
+//   a box of TextWidth x TextHeight in the brush colour (no box with a clear brush).
+//   DeviceTextOut writes with the device font, left/top or right/top aligned at the point,
+//   on a box in the background colour. Text is rendered without antialiasing, so every
+//   text pixel is either the font colour or the box colour.
+#include <QImage>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "raster/Color.h"
+
+namespace geoskop {
+
+struct Point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+enum class BrushStyle { Solid, FDiagonal, Clear };
+enum class MixMode { Copy, MaskPen };
+enum class TextAlign { LeftTop, RightTop };
+
+struct FontSpec {
+    std::string face = "Liberation Sans";
+    int pixelHeight = 13;
+    int weight = 400;   // 700 is bold
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    TColor color = clBlack;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+class Canvas {
+public:
+    // A picture of the given size, all white, black pen of width 1, white solid brush.
+    explicit Canvas(int width = 0, int height = 0);
+
+    int Width() const;
+    int Height() const;
+    // New size; the top-left part that fits is kept, new area is white.
+    void SetSize(int width, int height);
+
+    TColor PenColor() const { return penColor_; }
+    void SetPenColor(TColor c) { penColor_ = c & 0xFFFFFF; }
+    int PenWidth() const { return penWidth_; }
+    void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+    TColor BrushColor() const { return brushColor_; }
+    void SetBrushColor(TColor c) { brushColor_ = c & 0xFFFFFF; }
+    BrushStyle Brush() const { return brushStyle_; }
+    void SetBrushStyle(BrushStyle s) { brushStyle_ = s; }
+    MixMode Mode() const { return mode_; }
+    void SetMode(MixMode m) { mode_ = m; }
+    TColor BkColor() const { return bkColor_; }
+    void SetBkColor(TColor c) { bkColor_ = c & 0xFFFFFF; }
+    TextAlign Align() const { return align_; }
+    void SetTextAlign(TextAlign a) { align_ = a; }
+
+    Point PenPos() const { return pos_; }
+    void MoveTo(std::int32_t x, std::int32_t y) { pos_ = {x, y}; }
+    void LineTo(std::int32_t x, std::int32_t y);
+
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void Polygon(std::span<const Point> points);
+
+    // clInvalid outside the picture.
+    TColor Pixel(std::int32_t x, std::int32_t y) const;
+    // Ignored outside the picture; copy mode whatever the mix mode.
+    void SetPixel(std::int32_t x, std::int32_t y, TColor c);
+
+    void FloodFillSurface(std::int32_t x, std::int32_t y, TColor surface);
+
+    // The picture's font.
+    const FontSpec& Font() const { return font_; }
+    void SetFont(const FontSpec& f) { font_ = f; }
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view utf8);
+    int TextWidth(std::string_view utf8) const;
+    int TextHeight(std::string_view utf8) const;
+
+    // Device-level text: the font selected into the device (the picture's font until
+    // another is selected). SelectFont returns the one it replaces, for restoring.
+    FontSpec SelectFont(const FontSpec& f);
+    const FontSpec& DeviceFont() const { return deviceFont_; }
+    void DeviceTextOut(std::int32_t x, std::int32_t y, std::string_view utf8);
+
+    // The whole picture.
+    const QImage& Image() const { return image_; }
+    // Replaces the pixels (and size) with a copy of the given image; pen, brush, font and
+    // position stay.
+    void AssignImage(const QImage& image);
+    bool SaveBmp(const std::string& path) const;
+    bool LoadBmp(const std::string& path);
+
+private:
+    QImage image_;
+    TColor penColor_ = clBlack;
+    int penWidth_ = 1;
+    TColor brushColor_ = clWhite;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    MixMode mode_ = MixMode::Copy;
+    TColor bkColor_ = clWhite;
+    TextAlign align_ = TextAlign::LeftTop;
+    Point pos_;
+    FontSpec font_;
+    FontSpec deviceFont_;
+    bool deviceFontSelected_ = false;
+};
+
+}  // namespace geoskop

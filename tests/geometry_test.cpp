@@ -1,0 +1,214 @@
+// Orientation arithmetic and the equal-area projection, against values worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geometry/NetProjection.h"
+#include "geometry/OrientationArithmetic.h"
+#include "geometry/Round.h"
+
+using namespace geoskop;
+
+namespace {
+constexpr double kR = 190;  // the radius of the net on the designed picture
+const NetGeometry kNet = NetGeometry::ForPicture(982, 545);
+}  // namespace
+
+TEST(Round, TiesGoToTheEvenNeighbour)
+{
+    struct Case { double in; std::int32_t out; } cases[] = {
+        {100.5, 100}, {101.5, 102}, {-0.5, 0}, {-1.5, -2}, {2.4999999, 2}, {2.5000001, 3}, {-7.6, -8},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Round(c.in), c.out) << c.in;
+}
+
+TEST(Round, SaturatesInsteadOfOverflowing)
+{
+    EXPECT_EQ(Round(1e300), kRoundLimit);
+    EXPECT_EQ(Round(-1e300), -kRoundLimit);
+    EXPECT_EQ(Round(INFINITY), kRoundLimit);
+    EXPECT_EQ(Round(NAN), -kRoundLimit);
+}
+
+TEST(PoleOfPlane, ConvertsAndKeepsThe360Rule)
+{
+    struct Case { double q, kl, pq, pkl; } cases[] = {
+        {0, 0, 180, 90}, {180, 30, 360, 60}, {190, 30, 10, 60}, {100, 30, 280, 60}, {300, 30, 120, 60},
+    };
+    for (const auto& c : cases) {
+        const Orientation p = PoleOfPlane(c.q, c.kl);
+        EXPECT_DOUBLE_EQ(p.q, c.pq) << c.q << "/" << c.kl;
+        EXPECT_DOUBLE_EQ(p.kl, c.pkl) << c.q << "/" << c.kl;
+    }
+}
+
+TEST(PoleOfPlane, TwiceReturnsTheStartWith0And360Equivalent)
+{
+    for (double q = 0; q <= 360; q += 15) {
+        for (double kl : {0.0, 12.5, 45.0, 90.0}) {
+            const Orientation p = PoleOfPlane(q, kl);
+            const Orientation back = PoleOfPlane(p.q, p.kl);
+            EXPECT_DOUBLE_EQ(back.kl, kl);
+            EXPECT_DOUBLE_EQ(std::fmod(back.q, 360.0), std::fmod(q, 360.0)) << q;
+        }
+    }
+}
+
+TEST(OrientationOfVector, VerticalVectorHasTrend180Plunge90)
+{
+    for (double d : {1.0, -3.0, 0.0}) {
+        const Orientation o = OrientationOfVector(0, 0, d);
+        EXPECT_EQ(o.q, 180);
+        EXPECT_EQ(o.kl, 90);
+    }
+    EXPECT_EQ(OrientationOfVector(0, 5, 0).q, 0);  // due north
+}
+
+TEST(OrientationOfVector, InvertsDirectionVectorInEveryQuadrant)
+{
+    for (double q : {10.0, 100.0, 190.0, 280.0, 90.0, 270.0}) {
+        const Vector3 v = DirectionVector(q, 35, kR);
+        const Orientation o = OrientationOfVector(v.e, v.n, v.d);
+        EXPECT_NEAR(o.q, q, 1e-9);
+        EXPECT_NEAR(o.kl, 35, 1e-9);
+    }
+}
+
+TEST(AngleBetweenLines, ZeroRightAngleAndStraight)
+{
+    EXPECT_NEAR(AngleBetweenLines(30, 40, 30, 40, kR), 0, 1e-7);
+    // A zero dot product takes the exact short-cut.
+    EXPECT_EQ(AngleBetweenLines(0, 90, 45, 0, kR), M_PI / 2);
+    EXPECT_NEAR(AngleBetweenLines(90, 0, 270, 0, kR), M_PI, 1e-7);
+    EXPECT_NEAR(AngleBetweenLines(0, 60, 0, 30, kR) * kDegPerRad, 30, 1e-9);
+    EXPECT_NEAR(AngleBetweenLines(0, 20, 180, 65, kR) * kDegPerRad, 95, 1e-9);
+}
+
+TEST(PlaneThroughLines, DegenerateCases)
+{
+    struct Case { const char* what; double q1, kl1, q2, kl2, dd, dip; double tol; } cases[] = {
+        {"first line vertical", 0, 90, 120, 30, 30, 90, 0},
+        {"second line vertical, negative trend - 90", 40, 20, 0, 90, 130, 90, 0},
+        {"vertical line, other trend below 90", 0, 90, 60, 10, 150, 90, 0},
+        {"two horizontal lines", 30, 0, 130, 0, 80, 0, 1e-6},
+        {"identical lines", 50, 30, 50, 30, 140, 90, 0},
+        {"identical lines near 360", 300, 30, 300, 30, 210, 90, 0},
+    };
+    for (const auto& c : cases) {
+        const Orientation p = PlaneThroughLines(c.q1, c.kl1, c.q2, c.kl2, kR);
+        EXPECT_NEAR(p.q, c.dd, c.tol) << c.what;
+        EXPECT_NEAR(p.kl, c.dip, c.tol + 1e-9) << c.what;
+    }
+}
+
+TEST(PlaneThroughLines, RecoversAPlaneFromTwoOfItsLines)
+{
+    // Two lines of the plane 120 / 40: its dip line and a strike line.
+    const Orientation p = PlaneThroughLines(120, 40, 30, 0, kR);
+    EXPECT_NEAR(p.q, 120, 1e-9);
+    EXPECT_NEAR(p.kl, 40, 1e-9);
+}
+
+TEST(IntersectionOfPlanes, VerticalPlanesMeetInAVerticalLine)
+{
+    EXPECT_NEAR(IntersectionOfPlanes(0, 90, 90, 90, kR).kl, 90, 1e-6);
+    // Two planes sharing the line 30 / 0 in their strike.
+    const Orientation l = IntersectionOfPlanes(120, 40, 300, 60, kR);
+    EXPECT_NEAR(l.kl, 0, 1e-9);
+    EXPECT_NEAR(std::fmod(l.q, 180.0), 30, 1e-9);
+}
+
+TEST(ResultantOfForces, Cases)
+{
+    const ForceResultant one = ResultantOfForces(40, 20, 5, 200, 60, 0, false, kR);
+    EXPECT_NEAR(one.F, 5, 1e-12);
+    EXPECT_NEAR(one.line.q, 40, 1e-9);
+    EXPECT_NEAR(one.line.kl, 20, 1e-9);
+
+    // Equal opposite forces cancel; sin(pi) is not exactly 0 in doubles, so only a
+    // zero sum (no forces at all) has the vertical direction of a null vector.
+    EXPECT_NEAR(ResultantOfForces(90, 0, 3, 270, 0, 3, false, kR).F, 0, 1e-6);
+    const ForceResultant none = ResultantOfForces(90, 0, 0, 270, 0, 0, false, kR);
+    EXPECT_EQ(none.line.q, 180);
+    EXPECT_EQ(none.line.kl, 90);
+
+    // The minus sign only changes the magnitude.
+    const ForceResultant plus = ResultantOfForces(0, 0, 3, 90, 0, 4, false, kR);
+    const ForceResultant minus = ResultantOfForces(0, 0, 3, 90, 0, 4, true, kR);
+    EXPECT_NEAR(plus.F, 5, 1e-12);
+    EXPECT_NEAR(minus.F, 5, 1e-12);
+    EXPECT_DOUBLE_EQ(plus.line.q, minus.line.q);
+    const ForceResultant minus60 = ResultantOfForces(0, 0, 1, 60, 0, 1, true, kR);
+    EXPECT_NEAR(minus60.F, 1, 1e-12);
+    EXPECT_NEAR(minus60.line.q, 30, 1e-9);
+}
+
+TEST(NetGeometry, DesignedPictures)
+{
+    EXPECT_EQ(kNet.NetCentreX, 491);
+    EXPECT_EQ(kNet.NetCentreY, 272);
+    EXPECT_EQ(kNet.NetRadius, 190);
+    const NetGeometry chart = NetGeometry::ForPicture(789, 647);
+    EXPECT_EQ(chart.NetCentreX, 394);
+    EXPECT_EQ(chart.NetCentreY, 323);
+    EXPECT_EQ(chart.NetRadius, 226);
+}
+
+TEST(ProjectToNet, RimCentreAndWrap)
+{
+    struct Case { double q, kl; NetPoint p; } cases[] = {
+        {0, 0, {491, 82}}, {90, 0, {681, 272}}, {180, 0, {491, 462}}, {270, 0, {301, 272}},
+        {123, 90, {491, 272}}, {360, 0, {491, 82}}, {-90, 0, {301, 272}},
+        {90, 105, {456, 272}},   // beyond the centre: 0.185 R to the west
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProjectToNet(kNet, c.q, c.kl), c.p) << c.q << "/" << c.kl;
+}
+
+TEST(ProjectToNet, HalfPixelGoesToEvenNeighbour)
+{
+    // On a net of radius 1 centred at 100: q = 90, kl = 0 lands on 101 exactly; the
+    // point halfway out (r = 0.5) is 100.5, which rounds to 100.
+    NetGeometry g;
+    g.NetCentreX = 100;
+    g.NetCentreY = 100;
+    g.NetRadius = 1;
+    const double klHalf = 90 - 2 * std::asin(0.5 / std::sqrt(2.0)) * 180 / M_PI;
+    const NetPoint p = ProjectToNet(g, 90, klHalf);
+    const double exact = 100 + std::sqrt(2.0) * std::sin((90 - klHalf) * M_PI / 360);
+    ASSERT_NEAR(exact, 100.5, 1e-12);
+    EXPECT_EQ(p.x, Round(exact));
+}
+
+TEST(OrientationAtPoint, CentreAxesAndFarOut)
+{
+    struct Case { double x, y, q, kl, tol; } cases[] = {
+        {491, 272, 90, 90, 0},
+        {491, 200, 0, -1, 0}, {491, 300, 180, -1, 0}, {560, 272, 90, -1, 0}, {400, 272, 270, -1, 0},
+    };
+    for (const auto& c : cases) {
+        const Orientation o = OrientationAtPoint(kNet, c.x, c.y);
+        EXPECT_NEAR(o.q, c.q, 1e-12) << c.x << "," << c.y;
+        if (c.kl >= 0) {
+            EXPECT_NEAR(o.kl, c.kl, 1e-12);
+        }
+    }
+    EXPECT_NEAR(OrientationAtPoint(kNet, 491 + 190, 272).kl, 0, 1e-9);
+    EXPECT_LT(OrientationAtPoint(kNet, 491 + 200, 272).kl, 0);
+    EXPECT_NEAR(OrientationAtPoint(kNet, 491 + 285, 272).kl, -89.9989, 1e-4);
+}
+
+TEST(OrientationAtPoint, InvertsTheProjectionInEveryQuadrant)
+{
+    for (double q = 5; q < 360; q += 40) {
+        for (double kl : {5.0, 30.0, 75.0}) {
+            const NetPoint p = ProjectToNet(kNet, q, kl);
+            const Orientation o = OrientationAtPoint(kNet, p.x, p.y);
+            // One pixel is about 0.3 degree at this radius.
+            const double dq = std::remainder(o.q - q, 360.0);
+            EXPECT_NEAR(dq * std::cos(kl * M_PI / 180), 0, 0.6) << q << "/" << kl;
+            EXPECT_NEAR(o.kl, kl, 0.6) << q << "/" << kl;
+            EXPECT_GE(o.q, 0);
+            EXPECT_LT(o.q, 360);
+        }
+    }
+}

@@ -1,0 +1,71 @@
+// The dialog number reader and the message formatting.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "text/Format.h"
+#include "text/NumberReader.h"
+
+using namespace geoskop;
+
+TEST(ReadNumber, WellFormedTexts)
+{
+    struct Case { const char* text; double value; } cases[] = {
+        {"45", 45}, {"  45", 45}, {"45  ", 45}, {"-3", -3}, {"+7.25", 7.25}, {"12.5", 12.5},
+        {"1e2", 100}, {"2.5E-1", 0.25}, {"", 0}, {"   ", 0}, {".5", 0.5}, {"5.", 5}, {"-0", 0},
+    };
+    for (const auto& c : cases) {
+        const NumberReading r = ReadNumber(c.text);
+        EXPECT_TRUE(r.wellFormed) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(r.value, c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(ReadNumber, MalformedTextsAreReportedNotGuessed)
+{
+    for (const char* text : {"12,5", "12.5x", "-3a", "x", "-", ".", "1e", "1e+", "4 5", "1e999", "0x10", "٣"}) {
+        EXPECT_FALSE(ReadNumber(text).wellFormed) << '"' << text << '"';
+    }
+}
+
+TEST(Format, Conversions)
+{
+    struct Case { const char* pattern; FormatArg arg; const char* out; } cases[] = {
+        {"%d", std::int64_t{42}, "42"},
+        {"%3.0f", 10.0, " 10"},
+        {"%3.0f", 350.0, "350"},
+        {"%f", 3.14159, "3.14"},
+        {"%f", -0.001, "0.00"},
+        {"%n", 1234567.891, "1,234,567.89"},
+        {"%N", -1234.5, "-1,234.50"},
+        {"%n", 12.0, "12.00"},
+        {"%10.4f", 3.14159265, "    3.1416"},
+        {"%7.4f", 2.5, " 2.5000"},
+        {"%5.2f", 1.005, " 1.00"},
+        {"%5.1f", 22.25, " 22.2"},
+        {"%4.3f", 1.5, "1.500"},
+        {"%4.1f", 9.96, "10.0"},
+        {"%6.3f", -1.25, "-1.250"},
+        {"%d", 2.5, "2"},
+        {"%s", std::string("ΔΚ"), "ΔΚ"},
+        {"%4s", std::string("ΔΚ"), "  ΔΚ"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Format(c.pattern, {c.arg}), c.out) << c.pattern;
+}
+
+TEST(Format, FollowsTheGivenNumberFormat)
+{
+    const NumberFormat greek{".", ","};
+    EXPECT_EQ(Format("ΔΚ/ΓΚ: %N / %N", {1234.5, 30.0}, greek), "ΔΚ/ΓΚ: 1.234,50 / 30,00");
+    EXPECT_EQ(Format("%f / %f::%f / %f", {1.0, 2.0, 3.0, 4.5}, greek), "1,00 / 2,00::3,00 / 4,50");
+    EXPECT_EQ(Format("100%%", {}), "100%");
+}
+
+TEST(ShortestText, ReadsBackExactly)
+{
+    for (double v : {45.0, 0.1, -15.0, 1.0 / 3, 1e300, 270.00000000000006}) {
+        EXPECT_EQ(std::stod(ShortestText(v)), v);
+    }
+    EXPECT_EQ(ShortestText(45), "45");
+    EXPECT_EQ(ShortestText(-15), "-15");
+}
