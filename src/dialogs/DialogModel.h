@@ -1,0 +1,98 @@
+#pragma once
+// Dialog models: the plain data of a dialog window (caption, labels, edits, check boxes,
+// radio buttons, lists, buttons) and its own handlers. A model knows nothing of how it is
+// shown: the Qt shell renders it with widgets and writes the user's changes back, the
+// session-script shell sets its controls from the script. Both reach the controls by
+// their names through Controls(), so one description serves the view, the script and the
+// transcript.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace geoskop {
+
+struct LabelControl {
+    std::string caption;
+    bool visible = true;
+};
+
+struct EditControl {
+    std::string text;
+    bool visible = true;
+    int maxLength = 0;  // 0: no limit; counted in characters
+};
+
+struct CheckBoxControl {
+    std::string caption;
+    bool checked = false;
+    bool visible = true;
+};
+
+// Radio buttons of one dialog form one group: checking one clears the others.
+struct RadioButtonControl {
+    std::string caption;
+    bool checked = false;
+    bool visible = true;
+};
+
+struct ListControl {
+    std::vector<std::string> items;
+    std::vector<bool> selected;  // same length as items
+    bool sorted = false;         // a sorted list keeps its items in text order
+    bool hasFocus = false;
+    int itemIndex = -1;          // the focused item
+};
+
+struct ButtonControl {
+    std::string caption;
+    bool enabled = true;
+    bool visible = true;
+    std::function<void()> onClick;  // buttons that do not close the dialog
+};
+
+using ControlPtr = std::variant<LabelControl*, EditControl*, CheckBoxControl*, RadioButtonControl*,
+                                ListControl*, ButtonControl*>;
+
+struct NamedControl {
+    std::string name;
+    ControlPtr control;
+};
+
+class DialogModel {
+public:
+    virtual ~DialogModel() = default;
+
+    // The class name shown in transcripts ("TBtnBottomDlg") and the window caption.
+    virtual std::string ClassName() const = 0;
+    std::string Caption;
+
+    // Every control, in the order a reader meets them (top to bottom, left to right).
+    virtual std::vector<NamedControl> Controls() = 0;
+
+    // Which control has the focus when the dialog is shown ("OKBtn", "Edit1" ...).
+    virtual std::string InitialFocus() const { return "OKBtn"; }
+
+    // Runs when OK is pressed, before the dialog closes. On a refusal it returns false
+    // and sets `error` to a message naming the field; the dialog then stays open and
+    // nothing has been stored.
+    virtual bool OKBtnClick(std::string& error)
+    {
+        (void)error;
+        return true;
+    }
+
+    // The control of that name, or nullptr.
+    const NamedControl* Find(std::string_view name);
+    // Checks one radio button and clears the others of the dialog.
+    void CheckRadio(RadioButtonControl* radio);
+
+protected:
+    DialogModel() = default;
+
+private:
+    std::vector<NamedControl> lookup_;
+};
+
+}  // namespace geoskop
