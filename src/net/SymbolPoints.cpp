@@ -1,0 +1,26 @@
+#include "net/SymbolPoints.h"
+
+#include <cmath>
+
+#include "geometry/Round.h"
+
+namespace geoskop {
+
+Point RotatePoint(std::int32_t x, std::int32_t y, double angle)
+{
+    const double a = angle * M_PI / 180;
+    return {Round(x * std::cos(a) - y * std::sin(a)), Round(x * std::sin(a) + y * std::cos(a))};
+}
+
+Point TranslatePoint(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy)
+{
+    return {x + dx, y + dy};
+}
+
+Point PlaceSymbolPoint(Point templatePoint, double angle, Point origin)
+{
+    const Point r = RotatePoint(templatePoint.x, templatePoint.y, angle);
+    return TranslatePoint(r.x, r.y, origin.x, origin.y);
+}
+
+}  // namespace geoskop

@@ -1,0 +1,159 @@
+// Great circles, small circles and pixel circles, traced point by point.
+#include <cmath>
+
+#include "geometry/OrientationArithmetic.h"
+#include "geometry/Round.h"
+#include "net/TFormd.h"
+
+namespace geoskop {
+
+namespace {
+constexpr double kPi = M_PI;
+}
+
+void TFormd::GreatCirclePoint(double q, double kl, double t)
+{
+    const double delta = kl * kPi / 180;
+    const double alpha = (90 - q) * kPi / 180;
+    const double b = t * kPi / 180;
+    const double i = ArcSinSafe(std::sin(b) * std::sin(delta));
+    const double phi = std::atan(1 / (std::cos(delta) * TanOf(b)));
+    const double r = std::sin((kPi / 2 - i) / 2) * std::sqrt(2.0) * Net.NetRadius;
+    NetPointX = Round(Net.NetCentreX + r * std::cos(phi + alpha));
+    NetPointY = Round(Net.NetCentreY - r * std::sin(phi + alpha));
+}
+
+void TFormd::dpm(double& q, double& kl, Canvas& image1)
+{
+    const TColor saved = image1.PenColor();
+    RunningAngle = 0.25;
+    GreatCirclePoint(q, kl, RunningAngle);
+    image1.MoveTo(NetPointX, NetPointY);
+    image1.SetPenWidth(1);
+    image1.SetPenColor(PlaneColor);
+    for (int k = 0; k < 719; ++k) {
+        RunningAngle += 0.25;
+        GreatCirclePoint(q, kl, RunningAngle);
+        image1.LineTo(NetPointX, NetPointY);
+    }
+    epoloi(q, kl, image1);
+    image1.SetPenColor(saved);
+}
+
+void TFormd::dpmARX(double& q, double& kl, Canvas& image1)
+{
+    epoloi(q, kl, image1);
+    for (RunningAngle = 0.25; RunningAngle <= 180.5; RunningAngle += 0.25) {
+        GreatCirclePoint(q, kl, RunningAngle);
+        setpxl(NetPointX, NetPointY, image1);
+    }
+}
+
+void TFormd::dpfast(double& q, double& kl, double& a, Canvas& image1)
+{
+    (void)a;
+    RunningAngle = 4;
+    GreatCirclePoint(q, kl, RunningAngle);
+    image1.MoveTo(NetPointX, NetPointY);
+    for (int k = 0; k < 45; ++k) {
+        RunningAngle = 4.0 * (k + 1);
+        GreatCirclePoint(q, kl, RunningAngle);
+        image1.LineTo(NetPointX, NetPointY);
+    }
+}
+
+void TFormd::dpex(double& qe, double& kle, double& q1e, double& kl1e, Canvas& image1)
+{
+    const Orientation plane = PlaneThroughLines(qe, kle, q1e, kl1e, NetRadiusD());
+    double strike = plane.q - 90;
+    if (strike < 0) strike += 360;
+    const double f = AngleBetweenLines(strike, 0, qe, kle, NetRadiusD()) * 180 / kPi;
+    const double g = AngleBetweenLines(strike, 0, q1e, kl1e, NetRadiusD()) * 180 / kPi;
+    const double lo = f < g ? f : g;
+    const double hi = f < g ? g : f;
+    RunningAngle = Round(lo);
+    RunningAngle += 0.25;
+    GreatCirclePoint(plane.q, plane.kl, RunningAngle);
+    image1.MoveTo(NetPointX, NetPointY);
+    image1.SetPenWidth(1);
+    // The arc never spans more than 180 degrees; the bound keeps a NaN from looping.
+    for (int k = 0; RunningAngle < hi && k < 2000; ++k) {
+        RunningAngle += 0.25;
+        GreatCirclePoint(plane.q, plane.kl, RunningAngle);
+        image1.LineTo(NetPointX, NetPointY);
+    }
+}
+
+void TFormd::cdc(double& pa, double& u, double& gtf, Canvas& image1)
+{
+    const double axisTrend = pa;
+    const double s = Net.NetRadius / std::sqrt(2.0);
+    const double h = s * std::sin(gtf * kPi / 180);
+    const double c = s * std::cos(gtf * kPi / 180);
+    const double plunge = u * kPi / 180;
+    double w = u == 90 ? 0 : -0.5;
+    bool lower = true;  // the previous point was drawn in the lower hemisphere
+    for (int k = 1; k <= 721; ++k) {
+        w += 0.5;
+        const double omega = w * kPi / 180;
+        const double A = h * std::cos(omega);
+        const double B = h * std::sin(omega);
+        const Orientation o = OrientationOfVector(A, c * std::cos(plunge) - B * std::sin(plunge),
+                                                  c * std::sin(plunge) + B * std::cos(plunge));
+        double T = o.q + axisTrend;
+        double P = o.kl;
+        if (P >= 0) {
+            ProjectToNet(T, P);
+            if (!lower) image1.MoveTo(NetPointX, NetPointY);
+            lower = true;
+            if (k == 1) {
+                image1.MoveTo(NetPointX, NetPointY);
+            } else {
+                image1.LineTo(NetPointX, NetPointY);
+            }
+        } else {
+            if (lower && k > 1) {
+                // The stroke leaving the lower hemisphere runs just past the rim.
+                ProjectToNet(T, P);
+                image1.LineTo(NetPointX, NetPointY);
+            }
+            if (T > 360) T -= 360;
+            if (T < 0) T += 360;
+            T += 180;
+            if (T > 360) T -= 360;
+            P = -P;
+            ProjectToNet(T, P);
+            if (lower) image1.MoveTo(NetPointX, NetPointY);
+            lower = false;
+            image1.LineTo(NetPointX, NetPointY);
+        }
+    }
+    pa = axisTrend;
+}
+
+void TFormd::ccircle(std::int32_t& Px, std::int32_t& Py, std::int32_t& GT, std::int32_t& col, Canvas& image1)
+{
+    (void)col;
+    circle(Px, Py, GT, image1);
+}
+
+void TFormd::circle(std::int32_t& Px, std::int32_t& Py, std::int32_t& GT, Canvas& image1)
+{
+    for (int k = 0; k < 720; ++k) {
+        RunningAngle += 0.5;
+        const double omega = RunningAngle * kPi / 180;
+        const double x = Px + std::cos(omega) * GT;
+        const double y = Py + std::sin(omega) * GT;
+        const double dx = x - Net.NetCentreX;
+        const double dy = y - Net.NetCentreY;
+        if (Net.NetRadius > std::sqrt(dx * dx + dy * dy)) setpxl(Round(x), Round(y), image1);
+    }
+}
+
+void TFormd::liner(double& xo, double& yo, double& x, double& y, Canvas& image1)
+{
+    image1.MoveTo(Round(xo), Round(yo));
+    image1.LineTo(Round(x), Round(y));
+}
+
+}  // namespace geoskop

@@ -1,0 +1,68 @@
+// The one-step undo snapshot and the clipboard commands. geoskop6 and geoskop6c keep the
+// snapshot in the hidden picture Image3; geoskop6k keeps it on the system clipboard.
+#include <string>
+
+#include "net/TFormd.h"
+
+namespace geoskop {
+
+void TFormd::COPYSCR()
+{
+    // Blank the pointer read-out so that undo never brings it back.
+    Image1.SetBrushColor(clWhite);
+    Image1.SetPenColor(ColorGrid1.ForegroundColor());
+    Image1.TextOut(0, 0, std::string(variant_.readoutBlanks, ' '));
+    if (variant_.undoOnClipboard) clipboard_.SetImage(Image1.Image());
+    Image1.SetBrushColor(ColorGrid1.BackgroundColor());
+    Image1.SetPenColor(ColorGrid1.ForegroundColor());
+    if (!variant_.undoOnClipboard) Image3 = Image1.Image().copy();
+    N31Enabled = true;
+}
+
+void TFormd::PASTE()
+{
+    if (variant_.undoOnClipboard) {
+        const std::optional<QImage> held = clipboard_.Image();
+        if (!held || held->isNull()) return;
+        const int w = Image1.Width(), h = Image1.Height();
+        Image1.AssignImage(*held);
+        Image1.SetSize(w, h);
+        return;
+    }
+    if (Image3.isNull()) {
+        // Before any snapshot the hidden picture is empty: what shows is the white
+        // window behind it. The picture keeps its size so that drawing goes on working.
+        QImage blank(Image1.Width(), Image1.Height(), QImage::Format_RGB32);
+        blank.fill(0xFFFFFFFF);
+        Image1.AssignImage(blank);
+        return;
+    }
+    Image1.AssignImage(Image3);
+}
+
+void TFormd::N31Click()
+{
+    PASTE();
+    N31Enabled = false;
+}
+
+void TFormd::N30Click()
+{
+    PASTE();
+}
+
+void TFormd::N29Click()
+{
+    if (variant_.undoOnClipboard) {
+        COPYSCR();
+    } else {
+        clipboard_.SetImage(Image1.Image());
+    }
+}
+
+void TFormd::N43Click()
+{
+    PASTE();
+}
+
+}  // namespace geoskop

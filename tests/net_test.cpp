@@ -1,0 +1,514 @@
+// The drawing primitives and the empty net, checked pixel by pixel on the designed
+// 982 x 545 picture (centre 491 / 272, radius 190).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "TestSupport.h"
+#include "geometry/NetProjection.h"
+#include "net/TFormd.h"
+
+using namespace geoskop;
+using geoskop::test::Ascii;
+
+namespace {
+
+class NetTest : public ::testing::Test {
+protected:
+    explicit NetTest(Build build = Build::Geoskop6) : form(BuildVariant::Of(build), clipboard)
+    {
+        form.FormCreate(982, 545);
+    }
+
+    // A white picture of the same size, for primitives checked on their own.
+    Canvas Blank() const { return Canvas(982, 545); }
+
+    static std::set<std::pair<int, int>> NonWhite(const Canvas& c)
+    {
+        std::set<std::pair<int, int>> out;
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x)
+                if (c.Pixel(x, y) != clWhite) out.insert({x, y});
+        return out;
+    }
+
+    MemoryClipboard clipboard;
+    TFormd form;
+};
+
+}  // namespace
+
+TEST_F(NetTest, GeometryOfTheDesignedPicture)
+{
+    EXPECT_EQ(form.Net.NetCentreX, 491);
+    EXPECT_EQ(form.Net.NetCentreY, 272);
+    EXPECT_EQ(form.Net.NetRadius, 190);
+    // The frame leaves the current element at the last compass label.
+    EXPECT_EQ(form.CurrentQ, 270);
+    EXPECT_EQ(form.CurrentKl, -15);
+    EXPECT_EQ(form.FillColor(), clSilver);
+    EXPECT_EQ(form.Image1.PenWidth(), 1);
+    EXPECT_FALSE(form.N31Enabled);
+}
+
+TEST_F(NetTest, CentreCrossIsTwoPixelsThickAndStopsBeforeItsEnds)
+{
+    EXPECT_EQ(Ascii(form.Image1, 481, 262, 21, 21),
+              ".....................\n"
+              ".....................\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..################...\n"
+              "..################...\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              "..........##.........\n"
+              ".....................\n"
+              ".....................\n"
+              ".....................");
+}
+
+TEST_F(NetTest, PrimitiveCircleIsDrawnTwiceBetweenTheRimDots)
+{
+    // Away from the dots the circle is a black band about the radius, white on both sides.
+    for (double deg = 5; deg < 360; deg += 10) {
+        const double a = deg * M_PI / 180;
+        bool black = false;
+        for (double r = 188.5; r <= 191.5; r += 0.5) {
+            const int x = static_cast<int>(std::lround(491 + r * std::cos(a)));
+            const int y = static_cast<int>(std::lround(272 - r * std::sin(a)));
+            black = black || form.Image1.Pixel(x, y) == clBlack;
+        }
+        EXPECT_TRUE(black) << deg;
+        for (double r : {186.0, 194.0}) {
+            const int x = static_cast<int>(std::lround(491 + r * std::cos(a)));
+            const int y = static_cast<int>(std::lround(272 - r * std::sin(a)));
+            EXPECT_EQ(form.Image1.Pixel(x, y), clWhite) << deg << " at " << r;
+        }
+    }
+    // The band is symmetric about the centre: both passes together reach the projected
+    // rim points on all four sides.
+    for (auto [x, y] : {std::pair{301, 300}, {681, 300}, {520, 82}, {520, 462}}) {
+        EXPECT_EQ(form.Image1.Pixel(x, y), clBlack) << x << "," << y;
+    }
+}
+
+TEST_F(NetTest, ThirtySixSilverRimDotsOutlinedInBlack)
+{
+    for (int q = 0; q < 360; q += 10) {
+        const NetPoint p = ProjectToNet(form.Net, q, 0);
+        EXPECT_EQ(Ascii(form.Image1, p.x - 2, p.y - 2, 4, 4, {{clSilver, 's'}, {clBlack, '#'}, {clWhite, '.'}}),
+                  ".##.\n"
+                  "#ss#\n"
+                  "#ss#\n"
+                  ".##.")
+            << "dot at " << q;
+    }
+}
+
+TEST_F(NetTest, CompassLabelsAreCentredOutsideTheCircle)
+{
+    struct Label { double q; } labels[] = {{0}, {90}, {180}, {270}};
+    for (const auto& l : labels) {
+        const NetPoint p = ProjectToNet(form.Net, l.q, -15);
+        const double distance = std::hypot(p.x - 491.0, p.y - 272.0);
+        EXPECT_NEAR(distance / 190, 1.122, 0.005);
+        // The black pixels of the label lie around the projected point.
+        int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
+        for (int y = p.y - 12; y <= p.y + 12; ++y)
+            for (int x = p.x - 20; x <= p.x + 20; ++x)
+                if (form.Image1.Pixel(x, y) == clBlack) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        ASSERT_GE(maxX, 0) << "no label at " << l.q;
+        EXPECT_NEAR((minX + maxX) / 2.0, p.x, 1.5) << l.q;
+        const int h = form.Image1.TextHeight("0");
+        EXPECT_GE(minY, p.y - h / 2 - 1) << l.q;
+        EXPECT_LE(maxY, p.y + h / 2 + 1) << l.q;
+    }
+}
+
+TEST_F(NetTest, ClearingRedrawsTheNetWithWhiteDotsAndThePoleColour)
+{
+    form.PoleColor = clRed;
+    form.Image1.SetPenColor(clBlue);
+    form.FORMCL();
+    EXPECT_EQ(form.Image1.Pixel(485, 272), clRed);
+    const NetPoint p = ProjectToNet(form.Net, 40, 0);
+    EXPECT_EQ(form.Image1.Pixel(p.x, p.y), clWhite);
+    EXPECT_EQ(form.Image1.Pixel(p.x - 2, p.y - 1), clBlack);
+    EXPECT_EQ(form.Image1.PenColor(), clBlue);
+    EXPECT_EQ(form.FillColor(), clSilver);
+    EXPECT_EQ(form.CurrentQ, 270);
+    EXPECT_FALSE(form.N31Enabled);  // clearing takes no snapshot
+}
+
+TEST_F(NetTest, DegreeLabelsLeaveOutTheCompassPoints)
+{
+    form.N4Click();
+    EXPECT_TRUE(form.N31Enabled);
+    // 10 is drawn with its top-left corner at the anchor, 190 with its top-right corner.
+    auto inkNear = [&](NetPoint anchor, int dx0, int dx1) {
+        int ink = 0;
+        for (int y = anchor.y; y < anchor.y + 12; ++y)
+            for (int x = anchor.x + dx0; x < anchor.x + dx1; ++x) ink += form.Image1.Pixel(x, y) == clBlack;
+        return ink;
+    };
+    EXPECT_GT(inkNear(ProjectToNet(form.Net, 10, -14), 0, 20), 5);
+    EXPECT_EQ(inkNear(ProjectToNet(form.Net, 10, -14), -20, 0), 0);
+    EXPECT_GT(inkNear(ProjectToNet(form.Net, 190, -10), -20, 0), 5);
+    EXPECT_EQ(inkNear(ProjectToNet(form.Net, 190, -10), 1, 20), 0);
+    // 90 has only its compass label: the degree label would sit right of its anchor.
+    const NetPoint at90 = ProjectToNet(form.Net, 90, -14);
+    EXPECT_EQ(inkNear(at90, 14, 30), 0);
+}
+
+TEST_F(NetTest, VerticalPlaneIsAStraightLineThroughTheCentre)
+{
+    Canvas c = Blank();
+    double q = 0, kl = 90;
+    form.dpm(q, kl, c);
+    int onLine = 0;
+    for (auto [x, y] : NonWhite(c)) {
+        const bool dot = x >= 489 && x <= 492 && y >= 270 && y <= 273;
+        if (!dot) EXPECT_EQ(y, 272) << x;
+        onLine += y == 272;
+    }
+    EXPECT_GT(onLine, 370);
+    EXPECT_EQ(c.PenWidth(), 1);
+}
+
+TEST_F(NetTest, PlaneKeepsThePenColourAndOutlinesItsDotInThePlaneColour)
+{
+    Canvas c = Blank();
+    c.SetPenColor(clGreen);
+    c.SetPenWidth(2);
+    c.SetBrushColor(clYellow);
+    form.PlaneColor = clRed;
+    double q = 120, kl = 40;
+    form.dpm(q, kl, c);
+    EXPECT_EQ(c.PenColor(), clGreen);
+    EXPECT_EQ(c.PenWidth(), 1);
+    const NetPoint p = ProjectToNet(form.Net, 120, 40);
+    EXPECT_EQ(c.Pixel(p.x, p.y), clYellow);
+    EXPECT_EQ(c.Pixel(p.x - 2, p.y - 1), clRed);
+}
+
+TEST_F(NetTest, HorizontalPlaneTracesHalfThePrimitiveCircle)
+{
+    Canvas c = Blank();
+    double q = 0, kl = 0;
+    form.dpm(q, kl, c);
+    for (auto [x, y] : NonWhite(c)) {
+        EXPECT_NEAR(std::hypot(x - 491.0, y - 272.0), 190, 1.5);
+        EXPECT_LE(y, 273);  // the northern half: from 270 through 0 to 90
+    }
+}
+
+TEST_F(NetTest, ConeOfHalfAngleZeroDrawsNothing)
+{
+    Canvas c = Blank();
+    double pa = 40, u = 50, gtf = 0;
+    form.cdc(pa, u, gtf, c);
+    EXPECT_TRUE(NonWhite(c).empty());
+    EXPECT_EQ(pa, 40);
+}
+
+TEST_F(NetTest, ConesStayOnTheNet)
+{
+    // A steep axis with a small angle is one closed curve about the axis point.
+    Canvas steep = Blank();
+    double pa = 0, u = 80, gtf = 10;
+    form.cdc(pa, u, gtf, steep);
+    const NetPoint axis = ProjectToNet(form.Net, 0, 80);
+    for (auto [x, y] : NonWhite(steep)) EXPECT_LT(std::hypot(x - axis.x, y - axis.y), 40);
+
+    // A shallow axis: the part above the horizontal appears on the opposite side.
+    Canvas shallow = Blank();
+    double pa2 = 90, u2 = 5, gtf2 = 30;
+    form.cdc(pa2, u2, gtf2, shallow);
+    bool east = false, west = false;
+    for (auto [x, y] : NonWhite(shallow)) {
+        EXPECT_LT(std::hypot(x - 491.0, y - 272.0), 192.5);
+        east = east || x > 600;
+        west = west || x < 380;
+    }
+    EXPECT_TRUE(east);
+    EXPECT_TRUE(west);
+
+    // Half-angle 90 is the great circle normal to the axis: the plane of that pole.
+    Canvas normal = Blank();
+    double pa3 = 0, u3 = 90, gtf3 = 90;
+    form.cdc(pa3, u3, gtf3, normal);
+    for (auto [x, y] : NonWhite(normal)) EXPECT_NEAR(std::hypot(x - 491.0, y - 272.0), 190, 1.5);
+}
+
+TEST_F(NetTest, PixelCircleNearTheRimLeavesOutWhatIsOutside)
+{
+    Canvas c = Blank();
+    std::int32_t px = 491 + 185, py = 272, gt = 20, col = 0;
+    form.ccircle(px, py, gt, col, c);
+    const auto set = NonWhite(c);
+    EXPECT_GT(set.size(), 20u);
+    for (auto [x, y] : set) EXPECT_LT(std::hypot(x - 491.0, y - 272.0), 190.5);
+    EXPECT_EQ(c.Pixel(491 + 205, 272), clWhite);
+    EXPECT_EQ(c.Pixel(491 + 165, 272), clBlack);
+}
+
+TEST_F(NetTest, LargeNormalArrowAt90Over30AndItsMirror)
+{
+    Canvas c = Blank();
+    double q = 90, kl = 30, gt = 0;
+    TColor col = clBlack;
+    c.SetPenColor(clRed);
+    form.DRAWARC(q, kl, gt, col, c);
+    EXPECT_EQ(c.PenColor(), clRed);
+    EXPECT_EQ(Ascii(c, 624, 263, 25, 19),
+              ".........................\n"
+              ".........................\n"
+              "..............#..........\n"
+              "...............##........\n"
+              ".................#.......\n"
+              "..................#......\n"
+              "...................#.....\n"
+              "....................##...\n"
+              "......................#..\n"
+              ".#######################.\n"
+              "......................#..\n"
+              "....................##...\n"
+              "...................#.....\n"
+              "..................#......\n"
+              ".................#.......\n"
+              "...............##........\n"
+              "..............#..........\n"
+              ".........................\n"
+              ".........................");
+
+    Canvas m = Blank();
+    form.ANDRAWARC(q, kl, gt, col, m);
+    // The reverse arrow points left, toward the centre: its tip is 22 pixels west.
+    EXPECT_EQ(m.Pixel(625 - 22, 272), clBlack);
+    EXPECT_EQ(m.Pixel(625 + 1, 272), clWhite);
+    EXPECT_EQ(m.Pixel(625 - 12 + 1, 272 - 7), clBlack);
+}
+
+TEST_F(NetTest, ArrowDirectionsOnTheAxesAndDiagonals)
+{
+    struct Case { double q; int dx, dy; } cases[] = {
+        {0, 0, -1}, {360, 0, -1}, {180, 0, 1}, {90, 1, 0}, {270, -1, 0}, {45, 1, -1}, {225, -1, 1},
+    };
+    for (const auto& k : cases) {
+        Canvas c = Blank();
+        double q = k.q, kl = 40, gt = 0;
+        TColor col = clBlack;
+        form.DRAWARC(q, kl, gt, col, c);
+        const NetPoint p = ProjectToNet(form.Net, k.q, 40);
+        const double len = (k.dx != 0 && k.dy != 0) ? 22 / std::sqrt(2.0) : 21;
+        const int tx = p.x + static_cast<int>(std::lround(k.dx * len * 0.9));
+        const int ty = p.y + static_cast<int>(std::lround(k.dy * len * 0.9));
+        EXPECT_EQ(c.Pixel(tx, ty), clBlack) << "q = " << k.q;
+    }
+}
+
+TEST_F(NetTest, StrikeSlipSymbolIsTheSmallDoubleArrowWhateverTheSize)
+{
+    Canvas c = Blank();
+    double q = 90, kl = 30;
+    TColor col = clBlack;
+    form.ODRAWARC(q, kl, col, c);
+    EXPECT_EQ(c.Pixel(625 + 10, 272), clBlack);
+    EXPECT_EQ(c.Pixel(625 + 11, 272), clWhite);
+    EXPECT_EQ(c.Pixel(625 - 10, 272), clBlack);
+    EXPECT_EQ(c.Pixel(625 - 11, 272), clWhite);
+    // Any size other than exactly 0 is the small arrow.
+    Canvas half = Blank();
+    double gt = 0.5;
+    form.DRAWARC(q, kl, gt, col, half);
+    EXPECT_EQ(half.Pixel(625 + 10, 272), clBlack);
+    EXPECT_EQ(half.Pixel(625 + 12, 272), clWhite);
+}
+
+TEST(Pitch, LineInThePlane90Over30)
+{
+    struct Case { double pitch, hf, hkl, rewritten; } cases[] = {
+        {30, 153.43494882292202, 14.477512185929923, 30},
+        {90, 90, 30, 90},
+        {150, 26.565051177077976, 14.477512185929923, 150},
+        {-30, 26.565051177077976, 14.477512185929923, 150},
+        {89.6, 90, 29.99919387349746, 89.6},
+    };
+    for (const auto& c : cases) {
+        double q = 90, kl = 30, p = c.pitch, hf = 0, hkl = 0;
+        TFormd::pitch(q, kl, p, hf, hkl);
+        EXPECT_NEAR(hf, c.hf, 1e-9) << c.pitch;
+        EXPECT_NEAR(hkl, c.hkl, 1e-9) << c.pitch;
+        EXPECT_DOUBLE_EQ(p, c.rewritten) << c.pitch;
+    }
+    double q = 90, kl = 30, p = 0, hf = 0, hkl = 0;
+    TFormd::pitch(q, kl, p, hf, hkl);
+    EXPECT_EQ(p, 0.01);
+    EXPECT_NEAR(hf, 180, 0.02);
+    EXPECT_LT(hf, 180);
+    EXPECT_NEAR(hkl, 0, 0.01);
+    // Just outside the half-degree window the formula is used, not the dip line.
+    double p2 = 89.4;
+    TFormd::pitch(q, kl, p2, hf, hkl);
+    EXPECT_NE(hf, 90);
+    EXPECT_NEAR(hf, 90, 1.5);
+}
+
+TEST_F(NetTest, AreaPaintingStopsAtAGreatCircle)
+{
+    double q = 90, kl = 45;
+    form.dpm(q, kl, form.Image1);
+    form.PopupPointX = 491 - 100;
+    form.PopupPointY = 272;
+    form.ColorGrid1.BackgroundIndex = 11;  // yellow
+    form.BG1Click();
+    EXPECT_TRUE(form.N31Enabled);
+    EXPECT_EQ(form.Image1.Pixel(391, 272), clYellow);
+    EXPECT_EQ(form.Image1.Pixel(491 + 180, 272), clWhite);  // beyond the plane
+    EXPECT_EQ(form.Image1.Pixel(5, 300), clWhite);          // outside the net
+}
+
+TEST_F(NetTest, ColourChoiceFollowsTheElementKind)
+{
+    struct Case { int kind; bool pole, plane; } cases[] = {
+        {0, true, false}, {4, true, false}, {2, false, true}, {5, false, true}, {3, false, false}, {6, false, false},
+        {7, false, false},
+    };
+    for (const auto& c : cases) {
+        form.PoleColor = form.PlaneColor = form.DrawColor = clBlack;
+        form.ActiveKind = c.kind;
+        form.ColorGrid1MouseDown();
+        form.ColorGrid1.ForegroundIndex = 9;  // red
+        form.ColorGrid1Click();
+        EXPECT_EQ(form.PoleColor, c.pole ? clRed : clBlack) << c.kind;
+        EXPECT_EQ(form.PlaneColor, c.plane ? clRed : clBlack) << c.kind;
+        EXPECT_EQ(form.DrawColor, clRed);
+        EXPECT_EQ(form.Image1.PenColor(), clRed);
+        form.ColorGrid1.ForegroundIndex = 0;
+    }
+    // A right click changes the fill colour only.
+    form.ActiveKind = 0;
+    form.PoleColor = clBlue;
+    form.ColorGrid1MouseDown();
+    form.ColorGrid1.BackgroundIndex = 14;
+    form.ColorGrid1Click();
+    EXPECT_EQ(form.FillColor(), clAqua);
+    EXPECT_EQ(form.PoleColor, clBlack);  // set again from the unchanged foreground
+}
+
+namespace {
+
+class UndoTest : public ::testing::TestWithParam<Build> {
+protected:
+    UndoTest() : form(BuildVariant::Of(GetParam()), clipboard) { form.FormCreate(982, 545); }
+    void Pole()
+    {
+        form.COPYSCR();
+        double q = 30, kl = 40;
+        form.Gpoloi(q, kl, form.Image1);
+    }
+    void Plane()
+    {
+        form.COPYSCR();
+        double q = 120, kl = 50;
+        form.dpm(q, kl, form.Image1);
+    }
+    MemoryClipboard clipboard;
+    TFormd form;
+};
+
+}  // namespace
+
+TEST_P(UndoTest, UndoAfterPoleThenPlaneShowsThePoleAlone)
+{
+    Pole();
+    Plane();
+    form.N31Click();
+    EXPECT_FALSE(form.N31Enabled);
+    const QImage afterUndo = form.Image1.Image();
+    const NetPoint pole = ProjectToNet(form.Net, 30, 40);
+    const NetPoint dip = ProjectToNet(form.Net, 120, 50);
+    EXPECT_EQ(form.Image1.Pixel(pole.x + 4, pole.y), clBlack);
+    EXPECT_EQ(form.Image1.Pixel(dip.x, dip.y), clWhite);
+    // Paste brings the same snapshot back again.
+    Plane();
+    form.N31Click();
+    form.N30Click();
+    EXPECT_EQ(form.Image1.Image(), afterUndo);
+}
+
+TEST_P(UndoTest, SnapshotBlanksTheReadOutCorner)
+{
+    form.Image1.TextOut(0, 0, "ΔΚ/ΓΚ: 123.00 / 45.00");
+    Pole();
+    form.N31Click();
+    for (int x = 0; x < 100; ++x) EXPECT_EQ(form.Image1.Pixel(x, 5), clWhite) << x;
+    // The drawing starts with the grid's colours.
+    EXPECT_EQ(form.FillColor(), clSilver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, UndoTest, ::testing::Values(Build::Geoskop6, Build::Geoskop6k));
+
+TEST_F(NetTest, PasteBeforeAnySnapshotLeavesAWhitePictureThatStillDraws)
+{
+    form.N30Click();
+    EXPECT_TRUE(NonWhite(form.Image1).empty());
+    EXPECT_EQ(form.Image1.Width(), 982);
+    double q = 0, kl = 90;
+    form.Gpoloi(q, kl, form.Image1);
+    EXPECT_EQ(form.Image1.Pixel(491, 272), clBlack);
+}
+
+TEST_F(NetTest, CopyPutsThePictureOnTheClipboardButPasteBringsTheSnapshot)
+{
+    form.COPYSCR();
+    double q = 30, kl = 40;
+    form.Gpoloi(q, kl, form.Image1);
+    form.N29Click();
+    ASSERT_TRUE(clipboard.Image().has_value());
+    EXPECT_EQ(*clipboard.Image(), form.Image1.Image());
+    form.N30Click();
+    EXPECT_NE(form.Image1.Image(), *clipboard.Image());
+}
+
+TEST(ClipboardUndo, PasteCutsOrExtendsTheClipboardPictureAndIgnoresAnEmptyOne)
+{
+    MemoryClipboard clipboard;
+    TFormd form(BuildVariant::Of(Build::Geoskop6k), clipboard);
+    form.FormCreate(789, 647);
+    const QImage before = form.Image1.Image();
+    form.N30Click();  // nothing on the clipboard
+    EXPECT_EQ(form.Image1.Image(), before);
+
+    QImage small(10, 10, QImage::Format_RGB32);
+    small.fill(qRgb(255, 0, 0));
+    clipboard.SetImage(small);
+    form.N30Click();
+    EXPECT_EQ(form.Image1.Width(), 789);
+    EXPECT_EQ(form.Image1.Height(), 647);
+    EXPECT_EQ(form.Image1.Pixel(5, 5), clRed);
+
+    QImage big(2000, 1000, QImage::Format_RGB32);
+    big.fill(qRgb(0, 0, 255));
+    clipboard.SetImage(big);
+    form.N30Click();
+    EXPECT_EQ(form.Image1.Width(), 789);
+    EXPECT_EQ(form.Image1.Pixel(788, 646), clBlue);
+}
