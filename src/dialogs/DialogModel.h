@@ -13,21 +13,31 @@
 
 namespace geoskop {
 
+// Where a control sits in its dialog's client area, in pixels, as designed. A zero size
+// lets the view choose.
+struct Bounds {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 struct LabelControl {
     std::string caption;
     bool visible = true;
+    Bounds bounds;
+    std::string hint;
 };
 
 struct EditControl {
     std::string text;
     bool visible = true;
     int maxLength = 0;  // 0: no limit; counted in characters
+    Bounds bounds;
 };
 
 struct CheckBoxControl {
     std::string caption;
     bool checked = false;
     bool visible = true;
+    Bounds bounds;
 };
 
 // Radio buttons of one dialog form one group: checking one clears the others.
@@ -35,6 +45,7 @@ struct RadioButtonControl {
     std::string caption;
     bool checked = false;
     bool visible = true;
+    Bounds bounds;
 };
 
 struct ListControl {
@@ -43,6 +54,7 @@ struct ListControl {
     bool sorted = false;         // a sorted list keeps its items in text order
     bool hasFocus = false;
     int itemIndex = -1;          // the focused item
+    Bounds bounds;
 };
 
 struct ButtonControl {
@@ -50,6 +62,8 @@ struct ButtonControl {
     bool enabled = true;
     bool visible = true;
     std::function<void()> onClick;  // buttons that do not close the dialog
+    Bounds bounds;
+    std::string hint;
 };
 
 using ControlPtr = std::variant<LabelControl*, EditControl*, CheckBoxControl*, RadioButtonControl*,
@@ -67,10 +81,15 @@ public:
     // The class name shown in transcripts ("TBtnBottomDlg") and the window caption.
     virtual std::string ClassName() const = 0;
     std::string Caption;
+    // The designed client area; the dialog window is not resizable.
+    int ClientWidth = 0;
+    int ClientHeight = 0;
 
     // Every control, in the order a reader meets them (top to bottom, left to right).
     virtual std::vector<NamedControl> Controls() = 0;
 
+    // The standard buttons are named OKBtn and CancelBtn in Controls(); OK closes the
+    // dialog through OKBtnClick, Cancel (Escape, closing the window) without it.
     // Which control has the focus when the dialog is shown ("OKBtn", "Edit1" ...).
     virtual std::string InitialFocus() const { return "OKBtn"; }
 
