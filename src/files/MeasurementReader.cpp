@@ -1,0 +1,165 @@
+#include "files/MeasurementReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "geometry/Round.h"
+
+namespace geoskop {
+
+namespace {
+// A whole number of records, large enough that a million-record file costs some
+// sixty reads.
+constexpr std::size_t kBufferRecords = 16384;
+}  // namespace
+
+MeasurementReader::MeasurementReader(std::string path) : path_(std::move(path))
+{
+    int fd;
+    do {
+        fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error_ = FileError::FromErrno(FileError::Kind::Open, path_, errno);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error_ = FileError::FromErrno(FileError::Kind::Open, path_, errno);
+        ::close(fd);
+        return;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        error_ = FileError::FromErrno(FileError::Kind::Open, path_, EISDIR);
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+    // Only a regular file has a length; anything else reads as empty.
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        const auto size = static_cast<std::uint64_t>(st.st_size);
+        count_ = static_cast<std::size_t>(size / MeasurementRecord::kSize);
+        trailing_ = static_cast<std::size_t>(size % MeasurementRecord::kSize);
+    }
+}
+
+MeasurementReader::~MeasurementReader()
+{
+    Close();
+}
+
+MeasurementReader::MeasurementReader(MeasurementReader&& other) noexcept
+    : path_(std::move(other.path_)),
+      fd_(std::exchange(other.fd_, -1)),
+      count_(other.count_),
+      trailing_(other.trailing_),
+      position_(other.position_),
+      buffer_(std::move(other.buffer_)),
+      bufferStart_(other.bufferStart_),
+      bufferEnd_(other.bufferEnd_),
+      error_(std::move(other.error_))
+{
+}
+
+MeasurementReader& MeasurementReader::operator=(MeasurementReader&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        path_ = std::move(other.path_);
+        fd_ = std::exchange(other.fd_, -1);
+        count_ = other.count_;
+        trailing_ = other.trailing_;
+        position_ = other.position_;
+        buffer_ = std::move(other.buffer_);
+        bufferStart_ = other.bufferStart_;
+        bufferEnd_ = other.bufferEnd_;
+        error_ = std::move(other.error_);
+    }
+    return *this;
+}
+
+void MeasurementReader::Close()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+// Reads as many whole records as fit into the buffer and the file still owes.
+bool MeasurementReader::Fill()
+{
+    const std::size_t want = std::min(count_ - position_, kBufferRecords) * MeasurementRecord::kSize;
+    if (buffer_.size() < want) buffer_.resize(kBufferRecords * MeasurementRecord::kSize);
+    std::size_t got = 0;
+    while (got < want) {
+        const ssize_t n = ::read(fd_, buffer_.data() + got, want - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error_ = FileError::FromErrno(FileError::Kind::Read, path_, errno);
+            break;
+        }
+        if (n == 0) {
+            error_ = FileError{FileError::Kind::Read, path_, "the file ended early (it changed while being read)"};
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    // Whole records read before a failure are still delivered.
+    bufferStart_ = 0;
+    bufferEnd_ = got - got % MeasurementRecord::kSize;
+    return bufferEnd_ > 0;
+}
+
+bool MeasurementReader::Next(MeasurementRecord& record)
+{
+    if (fd_ < 0 || position_ >= count_) return false;
+    if (bufferStart_ >= bufferEnd_) {
+        if (error_ || !Fill()) {
+            Close();
+            return false;
+        }
+    }
+    record = MeasurementRecord::Decode(buffer_.data() + bufferStart_);
+    bufferStart_ += MeasurementRecord::kSize;
+    ++position_;
+    return true;
+}
+
+std::optional<FileError> ForEachRecord(MeasurementReader& reader, const RecordVisitor& visit)
+{
+    MeasurementRecord r;
+    const std::size_t n = reader.RecordCount();
+    while (reader.Next(r)) visit(r, reader.Position() - 1, n);
+    reader.Close();
+    return reader.Error();
+}
+
+ReadResult ReadAll(const std::string& path)
+{
+    ReadResult result;
+    MeasurementReader reader(path);
+    result.opened = reader.IsOpen();
+    result.recordCount = reader.RecordCount();
+    result.trailingBytes = reader.TrailingBytes();
+    // The length is only a promise: a sparse or changing file must not make us reserve
+    // more than a sane first step.
+    result.records.reserve(std::min<std::size_t>(reader.RecordCount(), std::size_t{1} << 22));
+    MeasurementRecord r;
+    while (reader.Next(r)) result.records.push_back(r);
+    result.error = reader.Error();
+    return result;
+}
+
+int ProgressPercent(std::size_t done, std::size_t total)
+{
+    if (total == 0) return 0;
+    return Round(static_cast<double>(done) * 100 / static_cast<double>(total));
+}
+
+}  // namespace geoskop

@@ -1,0 +1,95 @@
+#pragma once
+// Streaming a measurement file through one large buffer.
+//
+// The record count is fixed when the file is opened: its length divided by 24, rounded
+// down; a trailing fragment is never read. Records come back in file order, in use or
+// not: the caller decides what to skip (MeasurementRecord::InUse).
+//
+// A reader that cannot open its file, or meets a read error part-way, keeps a FileError
+// naming the file and the reason. Records delivered before the error stay valid, so a
+// command that draws as it reads keeps what it drew and then reports the error.
+//
+//   MeasurementReader reader(path);
+//   if (!reader.IsOpen()) return report(*reader.Error());
+//   ... the file opened: take the snapshot, make it the active file ...
+//   auto error = ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t i, std::size_t n) {
+//       gauge(ProgressPercent(i + 1, n));
+//       if (r.InUse()) draw(r);
+//   });
+//   if (error) report(*error);
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/FileError.h"
+#include "files/MeasurementRecord.h"
+
+namespace geoskop {
+
+class MeasurementReader {
+public:
+    explicit MeasurementReader(std::string path);
+    ~MeasurementReader();
+    MeasurementReader(MeasurementReader&& other) noexcept;
+    MeasurementReader& operator=(MeasurementReader&& other) noexcept;
+    MeasurementReader(const MeasurementReader&) = delete;
+    MeasurementReader& operator=(const MeasurementReader&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::string& Path() const { return path_; }
+    // Records in the file, from its length at opening.
+    std::size_t RecordCount() const { return count_; }
+    // Bytes after the last whole record; never read.
+    std::size_t TrailingBytes() const { return trailing_; }
+    // Records delivered so far.
+    std::size_t Position() const { return position_; }
+
+    // The next record; false at the end of the records or on an error (see Error()).
+    bool Next(MeasurementRecord& record);
+
+    // Set when the open failed or a read failed; stays set.
+    const std::optional<FileError>& Error() const { return error_; }
+
+    // Ends reading early and closes the file (the destructor does it too).
+    void Close();
+
+private:
+    bool Fill();
+
+    std::string path_;
+    int fd_ = -1;
+    std::size_t count_ = 0;
+    std::size_t trailing_ = 0;
+    std::size_t position_ = 0;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t bufferStart_ = 0;  // offset of the next unread record in buffer_
+    std::size_t bufferEnd_ = 0;    // bytes of buffer_ holding data
+    std::optional<FileError> error_;
+};
+
+// record: the record; index: 0-based position in the file; count: the file's record count.
+using RecordVisitor = std::function<void(const MeasurementRecord& record, std::size_t index, std::size_t count)>;
+
+// Visits every remaining record of an open reader in file order, then closes it. Returns
+// the reader's error, if any (also an open failure).
+std::optional<FileError> ForEachRecord(MeasurementReader& reader, const RecordVisitor& visit);
+
+struct ReadResult {
+    std::vector<MeasurementRecord> records;  // every record read, also those before an error
+    std::size_t recordCount = 0;             // what the file length promised
+    std::size_t trailingBytes = 0;
+    bool opened = false;
+    std::optional<FileError> error;
+};
+
+// The whole file at once.
+ReadResult ReadAll(const std::string& path);
+
+// The gauge value after `done` of `total` records: Round(done * 100 / total), the quotient
+// taken in floating point; 0 for an empty file.
+int ProgressPercent(std::size_t done, std::size_t total);
+
+}  // namespace geoskop

@@ -1,0 +1,41 @@
+#pragma once
+// One record of a measurement file (*.TEK, *.TTK, *.DIP): 24 bytes, no header anywhere.
+//
+//   offset  size  field     encoding
+//        0     8  q         IEEE 754 binary64, little-endian: dip direction or trend, degrees
+//        8     8  kl        IEEE 754 binary64, little-endian: dip or plunge, degrees
+//       16     1  active    0: not in use; any other value: in use
+//       17     7  reserved  carried through unchanged; nothing reads them
+//
+// Encode and Decode build the bytes by shifting, so the layout is the same on any host
+// byte order. 45.0 is 00 00 00 00 00 80 46 40.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace geoskop {
+
+struct MeasurementRecord {
+    static constexpr std::size_t kSize = 24;
+    using Bytes = std::array<std::uint8_t, kSize>;
+    using Reserved = std::array<std::uint8_t, 7>;
+
+    double q = 0;
+    double kl = 0;
+    std::uint8_t active = 1;
+    Reserved reserved{};
+
+    // A record is in use when its flag is set and both angles are finite numbers. A NaN or
+    // an infinity can only come from a file made elsewhere; no reader can turn it into a
+    // pixel, an entry text or a table index, so every reader treats it as not in use.
+    // Finite values outside 0-360 / 0-90 are in use and pass on unchanged.
+    bool InUse() const;
+    // Both angles finite: the record can be matched by its entry text, in use or not.
+    bool Finite() const;
+
+    Bytes Encode() const;
+    void EncodeTo(std::uint8_t* out) const;  // writes kSize bytes
+    static MeasurementRecord Decode(const std::uint8_t* bytes);  // reads kSize bytes
+};
+
+}  // namespace geoskop

@@ -1,0 +1,163 @@
+#include "files/SafeFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace geoskop {
+
+namespace {
+
+constexpr std::size_t kBufferBytes = 1 << 18;
+
+std::string RandomSuffix()
+{
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device rd;
+    std::string s;
+    for (int i = 0; i < 8; ++i) s += kChars[rd() % (sizeof kChars - 1)];
+    return s;
+}
+
+void SyncFolder(const std::filesystem::path& folder)
+{
+    // Makes the rename itself durable; a folder that cannot be synced is no failure of
+    // the save.
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target))
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path finalPath(target_);
+    if (fs::is_symlink(fs::symlink_status(finalPath, ec))) {
+        const fs::path resolved = fs::weakly_canonical(finalPath, ec);
+        if (!ec) finalPath = resolved;
+    }
+    finalPath_ = finalPath.string();
+    if (finalPath.filename().empty()) {
+        Fail(EISDIR, "");
+        return;
+    }
+
+    struct stat st {};
+    const bool exists = ::stat(finalPath_.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        Fail(EISDIR, "");
+        return;
+    }
+
+    const fs::path folder = finalPath.parent_path();
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        const fs::path temp = folder / ("." + finalPath.filename().string() + "." + RandomSuffix() + ".tmp");
+        tempPath_ = temp.string();
+        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (fd_ < 0) {
+        const int err = errno;
+        tempPath_.clear();
+        Fail(err, "cannot create a file in the folder");
+        return;
+    }
+    if (exists) ::fchmod(fd_, st.st_mode & 07777);
+    buffer_.reserve(kBufferBytes);
+}
+
+SafeFileWriter::~SafeFileWriter()
+{
+    if (!committed_) Discard();
+}
+
+void SafeFileWriter::Fail(int err, const std::string& what)
+{
+    if (error_) return;
+    std::string reason = std::generic_category().message(err);
+    if (!what.empty()) reason = what + ": " + reason;
+    error_ = FileError{FileError::Kind::Write, target_, reason};
+    Discard();
+}
+
+void SafeFileWriter::Discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!tempPath_.empty()) {
+        ::unlink(tempPath_.c_str());
+        tempPath_.clear();
+    }
+    buffer_.clear();
+    if (!committed_ && !error_) error_ = FileError{FileError::Kind::Write, target_, "the save was abandoned"};
+}
+
+bool SafeFileWriter::Flush()
+{
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno, "");
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+    return true;
+}
+
+bool SafeFileWriter::Write(const void* data, std::size_t size)
+{
+    if (error_ || committed_) return false;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    while (size > 0) {
+        const std::size_t room = kBufferBytes - buffer_.size();
+        const std::size_t take = size < room ? size : room;
+        buffer_.insert(buffer_.end(), bytes, bytes + take);
+        bytes += take;
+        size -= take;
+        if (buffer_.size() == kBufferBytes && !Flush()) return false;
+    }
+    return true;
+}
+
+bool SafeFileWriter::Commit()
+{
+    if (error_ || committed_) return false;
+    if (!Flush()) return false;
+    if (::fsync(fd_) != 0) {
+        Fail(errno, "");
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        Fail(errno, "");
+        return false;
+    }
+    if (::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
+        Fail(errno, "");
+        return false;
+    }
+    tempPath_.clear();
+    committed_ = true;
+    SyncFolder(std::filesystem::path(finalPath_).parent_path());
+    return true;
+}
+
+}  // namespace geoskop
