@@ -1,0 +1,37 @@
+#pragma once
+// Which records lie inside the selection cone.
+//
+// With a = the angle between the cone's axis and the record's line, in degrees (0-180),
+// a record is caught
+//   1. once if a <= halfAngle, and
+//   2. once more if halfAngle > axisKl and a >= 180 - halfAngle.
+// Rule 2 treats records as undirected lines: a cone reaching above the horizontal also
+// takes the lines on the opposite side of the net that point into its upper part. Both
+// rules can catch one record (only when halfAngle >= 90); it then counts twice
+// everywhere: listed, saved and in the statistics.
+//
+// All angles in degrees; netRadius is the net's radius in pixels, which the angle
+// arithmetic carries along.
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "files/MeasurementRecord.h"
+
+namespace geoskop {
+
+// 0, 1 or 2.
+int ConeCatches(double axisQ, double axisKl, double halfAngle, double q, double kl, double netRadius);
+
+// Record numbers of the catches among the records in use, in file order, a record caught
+// twice listed twice in a row. Grows as needed.
+std::vector<std::size_t> ConeCatchList(std::span<const MeasurementRecord> records, double axisQ, double axisKl,
+                                       double halfAngle, double netRadius);
+
+// What the cone selection saves: every catch in catch order, its values as read, in use,
+// each with the reserved bytes of the file's last record (the last one read while
+// selecting, in use or not). Empty when nothing was caught.
+std::vector<MeasurementRecord> ConeRecordsToSave(std::span<const MeasurementRecord> records,
+                                                 std::span<const std::size_t> catches);
+
+}  // namespace geoskop

@@ -1,0 +1,41 @@
+#include "files/EntryText.h"
+
+#include <charconv>
+
+#include "geometry/Round.h"
+#include "text/Format.h"
+
+namespace geoskop {
+
+std::string EntryText(double q, double kl)
+{
+    return Format(" %d / %d", {std::int64_t{Round(q)}, std::int64_t{Round(kl)}});
+}
+
+EntryKey EntryKeyOf(double q, double kl)
+{
+    return {Round(q), Round(kl)};
+}
+
+std::optional<EntryKey> ParseEntryText(std::string_view text)
+{
+    // " A / B": split, read both whole numbers, and accept only the exact text EntryText
+    // would give ("  5 / 3", " 05 / 3", " -0 / 3" match no record).
+    if (text.size() < 6 || text[0] != ' ') return std::nullopt;
+    const std::size_t slash = text.find(" / ");
+    if (slash == std::string_view::npos) return std::nullopt;
+    std::int64_t a = 0, b = 0;
+    const char* aBegin = text.data() + 1;
+    const char* aEnd = text.data() + slash;
+    const char* bBegin = text.data() + slash + 3;
+    const char* bEnd = text.data() + text.size();
+    auto ra = std::from_chars(aBegin, aEnd, a);
+    auto rb = std::from_chars(bBegin, bEnd, b);
+    if (ra.ec != std::errc{} || ra.ptr != aEnd || rb.ec != std::errc{} || rb.ptr != bEnd) return std::nullopt;
+    if (a < -kRoundLimit || a > kRoundLimit || b < -kRoundLimit || b > kRoundLimit) return std::nullopt;
+    const EntryKey key{static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)};
+    if (EntryText(key.q, key.kl) != text) return std::nullopt;
+    return key;
+}
+
+}  // namespace geoskop

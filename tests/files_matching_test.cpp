@@ -1,0 +1,202 @@
+// Entry texts, matching chosen entries back to records, and the selection cone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "files/ConeSelection.h"
+#include "files/EntryIndex.h"
+#include "files/EntryText.h"
+#include "files/MeasurementReader.h"
+#include "files/MeasurementSummary.h"
+
+using namespace geoskop;
+
+namespace {
+
+constexpr double kR = 190;  // the net radius of the designed picture
+
+MeasurementRecord Rec(double q, double kl, std::uint8_t active = 1, MeasurementRecord::Reserved reserved = {})
+{
+    MeasurementRecord r;
+    r.q = q;
+    r.kl = kl;
+    r.active = active;
+    r.reserved = reserved;
+    return r;
+}
+
+// The re-plot as the per-entry passes do it: for each chosen entry, read the whole file
+// and take every record whose text is equal.
+std::vector<std::size_t> PassPerEntry(const std::vector<MeasurementRecord>& file, const std::vector<std::string>& chosen)
+{
+    std::vector<std::size_t> out;
+    for (const std::string& entry : chosen) {
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            if (file[i].Finite() && EntryText(file[i].q, file[i].kl) == entry) out.push_back(i);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(EntryText, RoundsBothAnglesTiesToEven)
+{
+    struct Case { double q, kl; const char* text; } cases[] = {
+        {45.4, 30.6, " 45 / 31"}, {7.5, 0.5, " 8 / 0"},  {10.2, 20.0, " 10 / 20"}, {9.8, 19.6, " 10 / 20"},
+        {6.5, 1.5, " 6 / 2"},     {100, 5, " 100 / 5"},  {-0.4, 0, " 0 / 0"},      {-3.5, 359.5, " -4 / 360"},
+        {1e300, -1e300, " 1073741824 / -1073741824"},  // saturated, never overflowed
+    };
+    for (const auto& c : cases) EXPECT_EQ(EntryText(c.q, c.kl), c.text) << c.q << " / " << c.kl;
+}
+
+TEST(EntryText, OnlyTheExactTextOfSomeRecordParses)
+{
+    for (const char* text : {" 0 / 0", " 10 / 20", " -4 / 360", " 1073741824 / -1073741824"}) {
+        const auto key = ParseEntryText(text);
+        ASSERT_TRUE(key) << '"' << text << '"';
+        EXPECT_EQ(EntryText(key->q, key->kl), text);
+    }
+    for (const char* text : {"", " ", "10 / 20", "  10 / 20", " 010 / 20", " -0 / 20", " +10 / 20", " 10 / 20 ",
+                             " 10/20", " 10 /  20", " 10 / 2x", " 1073741825 / 0", " 10 / 20 / 30"}) {
+        EXPECT_FALSE(ParseEntryText(text)) << '"' << text << '"';
+    }
+}
+
+TEST(EntryIndex, AChosenEntryDrawsEveryRecordWithItsTextInUseOrNotButNeverANonFiniteOne)
+{
+    const std::vector<MeasurementRecord> file = {
+        Rec(10.2, 20.0), Rec(30, 40), Rec(9.8, 19.6), Rec(10, 20, 0), Rec(NAN, 20), Rec(10, INFINITY, 0),
+    };
+    EXPECT_EQ(ListingEntries(file), (std::vector<std::string>{" 10 / 20", " 30 / 40", " 10 / 20"}));
+    EXPECT_EQ(MatchPlan(file, std::vector<std::string>{" 10 / 20"}), (std::vector<std::size_t>{0, 2, 3}));
+    // List order first, then file order; an entry listed twice draws its records twice.
+    EXPECT_EQ(MatchPlan(file, std::vector<std::string>{" 30 / 40", " 10 / 20", " 30 / 40", " 5 / 5"}),
+              (std::vector<std::size_t>{1, 0, 2, 3, 1}));
+    EXPECT_TRUE(MatchPlan(file, {}).empty());
+    // NaN rounds like -2^30 would: the lookalike text still finds nothing.
+    EXPECT_TRUE(MatchPlan(file, std::vector<std::string>{EntryText(NAN, 20)}).empty());
+}
+
+TEST(EntryIndex, ListedRecordsAreSavedRoundedAndInUseWithTheirOwnReservedBytes)
+{
+    const MeasurementRecord saved = ListedRecordToSave(Rec(9.8, 19.6, 0, {1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(saved.q, 10.0);
+    EXPECT_EQ(saved.kl, 20.0);
+    EXPECT_EQ(saved.active, 1);
+    EXPECT_EQ(saved.reserved, (MeasurementRecord::Reserved{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(EntryIndex, GivesWhatOnePassPerChosenEntryGives)
+{
+    std::mt19937 rng(20240611);
+    // Few distinct values, halves for the ties, and the odd unusable record, so that texts
+    // repeat and every rounding path is taken.
+    const double values[] = {0, 0.5, 1.5, 2.5, 9.8, 10, 10.2, 10.5, 11.5, 359.5, 360, -0.5, -1.5, 45.4, 1e9, -1e300};
+    const double odd[] = {NAN, INFINITY, -INFINITY};
+    for (int round = 0; round < 20; ++round) {
+        std::vector<MeasurementRecord> file;
+        const int n = 1 + static_cast<int>(rng() % 400);
+        for (int i = 0; i < n; ++i) {
+            MeasurementRecord r = Rec(values[rng() % std::size(values)], values[rng() % std::size(values)],
+                                      static_cast<std::uint8_t>(rng() % 4 == 0 ? 0 : 1 + rng() % 255));
+            if (rng() % 25 == 0) (rng() % 2 ? r.q : r.kl) = odd[rng() % std::size(odd)];
+            file.push_back(r);
+        }
+        // A choice the way the dialog allows it: listed entries, in any order, some twice;
+        // plus texts that no record has.
+        const std::vector<std::string> listed = ListingEntries(file);
+        std::vector<std::string> chosen;
+        const int m = static_cast<int>(rng() % 60);
+        for (int k = 0; k < m && !listed.empty(); ++k) chosen.push_back(listed[rng() % listed.size()]);
+        chosen.push_back(" 7 / 7");
+        chosen.push_back(EntryText(NAN, NAN));
+        std::shuffle(chosen.begin(), chosen.end(), rng);
+
+        EXPECT_EQ(MatchPlan(file, chosen), PassPerEntry(file, chosen)) << "round " << round;
+    }
+}
+
+TEST(ConeSelection, CatchesByBothRules)
+{
+    struct Case { double axisQ, axisKl, half, q, kl; int catches; const char* why; } cases[] = {
+        {0, 60, 20, 10, 55, 1, "about 7 degrees from the axis"},
+        {0, 60, 20, 0, 30, 0, "30 degrees away"},
+        {0, 60, 20, 180, 60, 0, "rule 2 needs a cone past the horizontal"},
+        {90, 10, 30, 270, 5, 1, "165 degrees away: the opposite end of the line is inside (rule 2)"},
+        {90, 10, 30, 270, 40, 0, "145 degrees away, short of 150"},
+        {0, 20, 100, 180, 65, 2, "95 degrees: inside by both rules"},
+        {0, 20, 100, 0, 20, 1, "the axis itself"},
+        {0, 60, NAN, 0, 60, 0, "no cone"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConeCatches(c.axisQ, c.axisKl, c.half, c.q, c.kl, kR), c.catches) << c.why;
+    }
+}
+
+TEST(ConeSelection, CatchListHoldsRecordsInUseInFileOrderTwiceWhenCaughtTwice)
+{
+    const std::vector<MeasurementRecord> file = {
+        Rec(180, 65), Rec(0, 20, 0), Rec(NAN, 20), Rec(0, 20), Rec(45, 30), Rec(180, 65, 7),
+    };
+    const auto catches = ConeCatchList(file, 0, 20, 100, kR);
+    EXPECT_EQ(catches, (std::vector<std::size_t>{0, 0, 3, 4, 5, 5}));
+    EXPECT_EQ(EntryTexts(file, catches),
+              (std::vector<std::string>{" 180 / 65", " 180 / 65", " 0 / 20", " 45 / 30", " 180 / 65", " 180 / 65"}));
+}
+
+TEST(ConeSelection, TheTableGrowsPastTwoHundredCatches)
+{
+    const std::vector<MeasurementRecord> file(1000, Rec(0, 60));
+    EXPECT_EQ(ConeCatchList(file, 0, 60, 5, kR).size(), 1000u);
+}
+
+TEST(ConeSelection, SavedCatchesKeepTheirValuesAndTakeTheLastRecordsReservedBytes)
+{
+    const MeasurementRecord::Reserved last = {9, 8, 7, 6, 5, 4, 3};
+    const std::vector<MeasurementRecord> file = {
+        Rec(10.4, 55.6, 3, {1, 1, 1, 1, 1, 1, 1}), Rec(0, 30), Rec(350.5, 60, 1), Rec(0, 0, 0, last),
+    };
+    const auto catches = ConeCatchList(file, 0, 60, 20, kR);
+    ASSERT_EQ(catches, (std::vector<std::size_t>{0, 2}));
+    const auto saved = ConeRecordsToSave(file, catches);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].q, 10.4);
+    EXPECT_EQ(saved[0].kl, 55.6);
+    EXPECT_EQ(saved[1].q, 350.5);
+    for (const auto& r : saved) {
+        EXPECT_EQ(r.active, 1);
+        EXPECT_EQ(r.reserved, last);
+    }
+    EXPECT_TRUE(ConeRecordsToSave(file, {}).empty());
+}
+
+TEST(MeasurementFiles, TruncatedAndRandomFilesPassThroughEveryReaderWithoutHarm)
+{
+    const std::string dir = test::TempDir();
+    std::mt19937 rng(99);
+    for (int k = 0; k < 50; ++k) {
+        std::vector<char> bytes(rng() % 2000);
+        for (char& b : bytes) b = static_cast<char>(rng());
+        const std::string path = dir + "/r" + std::to_string(k) + ".TEK";
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+        const ReadResult read = ReadAll(path);
+        ASSERT_FALSE(read.error);
+        ASSERT_EQ(read.records.size(), bytes.size() / 24);
+        const auto entries = ListingEntries(read.records);
+        const auto plan = MatchPlan(read.records, entries);
+        for (std::size_t i : plan) ASSERT_LT(i, read.records.size());
+        const auto catches = ConeCatchList(read.records, rng() % 360, rng() % 90, rng() % 180, kR);
+        for (std::size_t i : catches) ASSERT_TRUE(read.records[i].InUse());
+        ConeRecordsToSave(read.records, catches);
+        const MeasurementSummary s = Summarize(read.records, read.trailingBytes);
+        EXPECT_EQ(s.records, read.records.size());
+        EXPECT_EQ(s.trailingBytes, bytes.size() % 24);
+    }
+}
