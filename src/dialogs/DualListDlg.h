@@ -1,0 +1,90 @@
+#pragma once
+// The measurement selection dialog: a sorted source list of entry texts, an unsorted list
+// of the entries chosen, the four arrow buttons between them, "ΧΡΩΜΑ..." for the drawing
+// colour and "&SAVE" to ask for the chosen records to be saved too.
+//
+// The listing and the cone selection share this one dialog. Before showing it they call
+// Prepare; after an OK they read DstList and SaveSelectionRequested().
+//
+// SrcList keeps its items in byte-wise text order (so " 100 / 5" comes before " 20 / 30");
+// an item arriving there takes its place after any equal texts. DstList keeps arrival
+// order. Equal texts may occur several times in either list: an entry stands for all
+// records with that text, and a file holds as many copies as it has such records.
+//
+// The buttons' onClick run the handlers below, so a view or a script that "presses"
+// IncludeBtn gets IncludeBtnClick. The model captures `this`: it is neither copied nor
+// moved.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogModel.h"
+
+namespace geoskop {
+
+class TDualListDlg : public DialogModel {
+public:
+    TDualListDlg();
+    TDualListDlg(const TDualListDlg&) = delete;
+    TDualListDlg& operator=(const TDualListDlg&) = delete;
+
+    std::string ClassName() const override { return "TDualListDlg"; }
+    std::vector<NamedControl> Controls() override;
+
+    LabelControl SrcLabel;
+    LabelControl Label1;  // the number of listed records, set by the listing command
+    LabelControl DstLabel;
+    ListControl SrcList;
+    ListControl DstList;
+    ButtonControl IncludeBtn;
+    ButtonControl IncAllBtn;
+    ButtonControl ExcludeBtn;
+    ButtonControl ExAllBtn;
+    ButtonControl Button1;
+    ButtonControl OKBtn;
+    ButtonControl CancelBtn;
+    ButtonControl HelpBtn;
+
+    // "ΧΡΩΜΑ...": the main window shows its colour dialog and, on OK, takes the colour as
+    // DrawColor. Nothing happens while unset.
+    std::function<void()> onChooseColor;
+
+    // "&SAVE" sets a flag that belongs to the main window. Until BindSaveFlag points the
+    // dialog at it, the dialog keeps its own.
+    void BindSaveFlag(bool& flag) { saveFlag_ = &flag; }
+    bool SaveSelectionRequested() const { return *saveFlag_; }
+    void SetSaveSelectionRequested(bool on) { *saveFlag_ = on; }
+
+    // What a using command does before showing the dialog: SrcList holds `entries` (in
+    // text order, sorted once), DstList is empty, nothing is selected, ">" and ">>" are
+    // enabled and "<" and "<<" disabled (even with no entries), the save flag is cleared.
+    // Label1 is left alone.
+    void Prepare(std::vector<std::string> entries);
+    // Both lists emptied, as a command does once it has drawn.
+    void ClearLists();
+
+    // Index of the first selected item, or -1.
+    static int GetFirstSelection(const ListControl& list);
+    // Walks `list` from its last item to its first and moves every selected item to
+    // `items` (appended, or into its place when `items` is sorted). Items moved together
+    // thus reach an unsorted list in reverse order.
+    static void MoveSelected(ListControl& list, ListControl& items);
+    // Gives `list` the focus, clamps `index` into the list (-1 becomes 0, past the end
+    // becomes the last item) and selects that item, if any; then SetButtons.
+    void SetItem(ListControl& list, int index);
+    // ">" and ">>" enabled exactly when SrcList has items, "<" and "<<" when DstList has.
+    void SetButtons();
+
+    void IncludeBtnClick();
+    void ExcludeBtnClick();
+    void IncAllBtnClick();
+    void ExcAllBtnClick();
+    void HelpBtnClick();
+    void Button1Click();
+
+private:
+    bool ownSaveFlag_ = false;
+    bool* saveFlag_ = &ownSaveFlag_;
+};
+
+}  // namespace geoskop
