@@ -1,0 +1,32 @@
+#pragma once
+// Counts and ranges of a measurement file, for "geoskop-tek info".
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "files/MeasurementRecord.h"
+
+namespace geoskop {
+
+struct ValueRange {
+    double min = 0;
+    double max = 0;
+};
+
+struct MeasurementSummary {
+    std::size_t records = 0;
+    std::size_t inUse = 0;            // MeasurementRecord::InUse
+    std::size_t trailingBytes = 0;
+    std::size_t nonFiniteValues = 0;  // q and kl counted apart, over all records
+    std::size_t nonFiniteRecords = 0;
+    std::optional<ValueRange> q;      // over the finite values of all records
+    std::optional<ValueRange> kl;
+};
+
+MeasurementSummary Summarize(std::span<const MeasurementRecord> records, std::size_t trailingBytes);
+
+// "records: 3\nin use: 2\n...", one fact a line.
+std::string SummaryText(const MeasurementSummary& summary);
+
+}  // namespace geoskop

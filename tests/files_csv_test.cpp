@@ -1,0 +1,144 @@
+// Records as text, as the geoskop-tek companion imports, exports and describes them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/MeasurementCsv.h"
+#include "files/MeasurementSummary.h"
+
+using namespace geoskop;
+
+namespace {
+
+MeasurementRecord Rec(double q, double kl, std::uint8_t active = 1)
+{
+    MeasurementRecord r;
+    r.q = q;
+    r.kl = kl;
+    r.active = active;
+    return r;
+}
+
+std::string Pairs(const std::vector<MeasurementRecord>& records)
+{
+    std::string s;
+    for (const auto& r : records) s += "[" + std::to_string(r.q) + " " + std::to_string(r.kl) + " " + std::to_string(r.active) + "]";
+    return s;
+}
+
+}  // namespace
+
+TEST(MeasurementCsv, ReadsEverySeparatorHeaderAndLineEnd)
+{
+    struct Case { const char* text; std::vector<MeasurementRecord> records; bool header; } cases[] = {
+        {"10,20\n30.5,40.25\n", {Rec(10, 20), Rec(30.5, 40.25)}, false},
+        {"10;20\r\n30;40\r\n", {Rec(10, 20), Rec(30, 40)}, false},
+        {"10\t20\n30\t40", {Rec(10, 20), Rec(30, 40)}, false},
+        {"dip direction;dip\n10;20\n", {Rec(10, 20)}, true},
+        {"\xEF\xBB\xBF\"ΔΚ\",\"ΓΚ\"\n\"10\", \"20\"\n", {Rec(10, 20)}, true},
+        {"\n  \n 10 , 20 \n\n+30,4e1\n", {Rec(10, 20), Rec(30, 40)}, false},
+        {"q,kl,in_use\n10,20,1\n30,40,0\n50,60\n", {Rec(10, 20), Rec(30, 40, 0), Rec(50, 60)}, true},
+        {"360,90\n0,0\n", {Rec(360, 90), Rec(0, 0)}, false},
+        {"", {}, false},
+    };
+    for (const auto& c : cases) {
+        const CsvImport r = ParseMeasurementCsv(c.text);
+        EXPECT_TRUE(r.errors.empty()) << c.text << (r.errors.empty() ? "" : r.errors[0].reason);
+        EXPECT_EQ(Pairs(r.records), Pairs(c.records)) << c.text;
+        EXPECT_EQ(r.hadHeader, c.header) << c.text;
+    }
+}
+
+TEST(MeasurementCsv, ReportsEveryBadLineWithItsNumber)
+{
+    const char* text =
+        "dip direction,dip\n"  // 1: header
+        "10,20\n"              // 2
+        "10,5;20\n"            // 3: a decimal comma in a semicolon file
+        "abc,20\n"             // 4
+        "10\n"                 // 5
+        "10,20,30,40\n"        // 6
+        "\n"                   // 7
+        "400,20\n"             // 8
+        "10,-1\n"              // 9
+        "nan,20\n"             // 10
+        "10,1e999\n"           // 11
+        "10,20,2\n"            // 12
+        "10,\n"                // 13
+        "0x10,20\n";           // 14
+    const CsvImport r = ParseMeasurementCsv(text);
+    struct Expect { std::size_t line; const char* reason; } expected[] = {
+        {3, "dip direction \"10,5\" is not a number (the decimal separator is a period)"},
+        {4, "dip direction \"abc\" is not a number"},
+        {5, "expected 2 columns (dip direction, dip) or 3 (and an in-use flag), found 1"},
+        {6, "expected 2 columns (dip direction, dip) or 3 (and an in-use flag), found 4"},
+        {8, "dip direction 400 is outside 0-360"},
+        {9, "dip -1 is outside 0-90"},
+        {10, "dip direction \"nan\" is not a finite number"},
+        {11, "dip \"1e999\" is too large for a number"},
+        {12, "in-use flag \"2\" is not 0 or 1"},
+        {13, "dip is empty"},
+        {14, "dip direction \"0x10\" is not a number"},
+    };
+    ASSERT_EQ(r.errors.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(r.errors[i].line, expected[i].line);
+        EXPECT_EQ(r.errors[i].reason, expected[i].reason);
+    }
+    EXPECT_EQ(r.records.size(), 1u);
+}
+
+TEST(MeasurementCsv, ANonNumericFirstLineIsOnlyAHeaderWhenNoFieldIsANumber)
+{
+    EXPECT_EQ(ParseMeasurementCsv("abc,20\n10,20\n").errors.size(), 1u);
+    EXPECT_EQ(ParseMeasurementCsv("inf,20\n").errors.size(), 1u);
+    EXPECT_TRUE(ParseMeasurementCsv("x;y\n").hadHeader);
+}
+
+TEST(MeasurementCsv, OutOfRangeValuesPassWhenAskedFor)
+{
+    CsvImportOptions any;
+    any.checkRanges = false;
+    const CsvImport r = ParseMeasurementCsv("400,-20\n1e300,95\n", any);
+    EXPECT_TRUE(r.errors.empty());
+    EXPECT_EQ(Pairs(r.records), Pairs({Rec(400, -20), Rec(1e300, 95)}));
+}
+
+TEST(MeasurementCsv, AnExportImportsBackToTheSameValuesAndFlags)
+{
+    const std::vector<MeasurementRecord> records = {Rec(0.1, 89.99999999999999), Rec(45.4, 30.6, 0), Rec(1.0 / 3, 2.0 / 3, 5)};
+    std::string text = MeasurementCsvHeader();
+    for (const auto& r : records) text += MeasurementCsvLine(r);
+    EXPECT_EQ(text.substr(0, text.find('\n', 25) + 1), "dip_direction,dip,in_use\n0.1,89.99999999999999,1\n");
+
+    const CsvImport back = ParseMeasurementCsv(text);
+    ASSERT_TRUE(back.errors.empty());
+    ASSERT_EQ(back.records.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(back.records[i].q, records[i].q);
+        EXPECT_EQ(back.records[i].kl, records[i].kl);
+        EXPECT_EQ(back.records[i].InUse(), records[i].InUse());
+    }
+    EXPECT_EQ(MeasurementCsvLine(Rec(NAN, -INFINITY)), "nan,-inf,0\n");
+}
+
+TEST(MeasurementSummary, CountsAndRangesOverFiniteValues)
+{
+    const std::vector<MeasurementRecord> records = {
+        Rec(10, 20), Rec(350, 5, 0), Rec(NAN, 80), Rec(INFINITY, -INFINITY, 0), Rec(-5, 90, 2),
+    };
+    const MeasurementSummary s = Summarize(records, 23);
+    EXPECT_EQ(SummaryText(s),
+              "records: 5\n"
+              "in use: 2\n"
+              "not in use: 3\n"
+              "trailing bytes: 23\n"
+              "dip direction: -5 to 350\n"
+              "dip: 5 to 90\n"
+              "non-finite values: 3 (in 2 records)\n");
+    EXPECT_EQ(SummaryText(Summarize({}, 0)),
+              "records: 0\nin use: 0\nnot in use: 0\ntrailing bytes: 0\ndip direction: none\ndip: none\n"
+              "non-finite values: 0 (in 0 records)\n");
+}

@@ -1,0 +1,150 @@
+// geoskop-tek: makes, lists and describes measurement files (*.TEK) from the command line.
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "files/MeasurementCsv.h"
+#include "files/MeasurementReader.h"
+#include "files/MeasurementSummary.h"
+#include "files/MeasurementWriter.h"
+#include "files/SafeFileWriter.h"
+
+namespace {
+
+using namespace geoskop;
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+const char kUsageText[] =
+    "usage: geoskop-tek import [--any-range] IN.csv OUT.TEK\n"
+    "       geoskop-tek export IN.TEK [OUT.csv]\n"
+    "       geoskop-tek info IN.TEK\n"
+    "\n"
+    "import  reads dip direction and dip, one record a line (comma, semicolon or tab\n"
+    "        separated, a period as decimal separator, an optional header line and an\n"
+    "        optional third column 0/1 for the in-use flag) and writes them as OUT.TEK.\n"
+    "        Every bad line is reported as IN.csv:LINE: reason; then nothing is written.\n"
+    "        --any-range accepts dip directions outside 0-360 and dips outside 0-90.\n"
+    "export  writes every record as dip_direction,dip,in_use, to OUT.csv or stdout.\n"
+    "info    counts records, records in use and trailing bytes, and gives the ranges of\n"
+    "        dip direction and dip over the finite values and the number of non-finite ones.\n";
+
+int Usage(const std::string& problem)
+{
+    std::cerr << "geoskop-tek: " << problem << "\n" << kUsageText;
+    return kUsage;
+}
+
+bool ReadText(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << path << ": cannot open: " << std::generic_category().message(errno) << "\n";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        std::cerr << path << ": read error: " << std::generic_category().message(errno) << "\n";
+        return false;
+    }
+    text = ss.str();
+    return true;
+}
+
+int Import(const std::vector<std::string>& args)
+{
+    CsvImportOptions options;
+    std::vector<std::string> paths;
+    for (const std::string& a : args) {
+        if (a == "--any-range") options.checkRanges = false;
+        else if (a.starts_with("--")) return Usage("unknown option " + a);
+        else paths.push_back(a);
+    }
+    if (paths.size() != 2) return Usage("import needs IN.csv and OUT.TEK");
+    const std::string& in = paths[0];
+    const std::string& out = paths[1];
+
+    std::string text;
+    if (!ReadText(in, text)) return kFailed;
+    const CsvImport parsed = ParseMeasurementCsv(text, options);
+    if (!parsed.errors.empty()) {
+        for (const CsvLineError& e : parsed.errors) std::cerr << in << ":" << e.line << ": " << e.reason << "\n";
+        std::cerr << in << ": " << parsed.errors.size() << (parsed.errors.size() == 1 ? " bad line" : " bad lines")
+                  << ", nothing written\n";
+        return kFailed;
+    }
+    if (auto error = WriteMeasurementFile(out, parsed.records)) {
+        std::cerr << error->PlainMessage() << "\n";
+        return kFailed;
+    }
+    std::cout << out << ": " << parsed.records.size() << " records written\n";
+    return 0;
+}
+
+int Export(const std::vector<std::string>& args)
+{
+    if (args.empty() || args.size() > 2) return Usage("export needs IN.TEK and at most one OUT.csv");
+    const ReadResult read = ReadAll(args[0]);
+    if (read.error && !read.opened) {
+        std::cerr << read.error->PlainMessage() << "\n";
+        return kFailed;
+    }
+    std::string text = MeasurementCsvHeader();
+    for (const MeasurementRecord& r : read.records) text += MeasurementCsvLine(r);
+
+    if (args.size() == 2) {
+        // A file that could not be read to its end gives no output file at all.
+        if (read.error) {
+            std::cerr << read.error->PlainMessage() << "\n" << args[1] << ": nothing written\n";
+            return kFailed;
+        }
+        SafeFileWriter out(args[1]);
+        if (out.Write(text.data(), text.size())) out.Commit();
+        if (out.Error()) {
+            std::cerr << out.Error()->PlainMessage() << "\n";
+            return kFailed;
+        }
+        return 0;
+    }
+    std::cout << text << std::flush;
+    if (read.error) {
+        std::cerr << read.error->PlainMessage() << "\n";
+        return kFailed;
+    }
+    return std::cout ? 0 : kFailed;
+}
+
+int Info(const std::vector<std::string>& args)
+{
+    if (args.size() != 1) return Usage("info needs IN.TEK");
+    const ReadResult read = ReadAll(args[0]);
+    if (read.error) {
+        std::cerr << read.error->PlainMessage() << "\n";
+        return kFailed;
+    }
+    std::cout << "file: " << args[0] << "\n" << SummaryText(Summarize(read.records, read.trailingBytes)) << std::flush;
+    return std::cout ? 0 : kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) return Usage("no command given");
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "-h" || command == "--help" || command == "help") {
+        std::cout << kUsageText;
+        return 0;
+    }
+    if (command == "import") return Import(args);
+    if (command == "export") return Export(args);
+    if (command == "info") return Info(args);
+    return Usage("unknown command " + command);
+}
