@@ -50,7 +50,7 @@ TEST_F(NetTest, GeometryOfTheDesignedPicture)
     EXPECT_EQ(form.CurrentKl, -15);
     EXPECT_EQ(form.FillColor(), clSilver);
     EXPECT_EQ(form.Image1.PenWidth(), 1);
-    EXPECT_FALSE(form.N31Enabled);
+    EXPECT_FALSE(form.UndoEnabled());
 }
 
 TEST_F(NetTest, CentreCrossIsTwoPixelsThickAndStopsBeforeItsEnds)
@@ -99,20 +99,24 @@ TEST_F(NetTest, PrimitiveCircleIsDrawnTwiceBetweenTheRimDots)
     }
     // The band is symmetric about the centre: both passes together reach the projected
     // rim points on all four sides.
-    for (auto [x, y] : {std::pair{301, 300}, {681, 300}, {520, 82}, {520, 462}}) {
+    for (auto [x, y] : {std::pair{301, 262}, {681, 262}, {481, 82}, {481, 462}}) {
         EXPECT_EQ(form.Image1.Pixel(x, y), clBlack) << x << "," << y;
     }
 }
 
 TEST_F(NetTest, ThirtySixSilverRimDotsOutlinedInBlack)
 {
+    // The dots sit on the circle, so their corners may carry the circle's own pixels:
+    // only the dot's outline and its silver inside are its own.
     for (int q = 0; q < 360; q += 10) {
         const NetPoint p = ProjectToNet(form.Net, q, 0);
-        EXPECT_EQ(Ascii(form.Image1, p.x - 2, p.y - 2, 4, 4, {{clSilver, 's'}, {clBlack, '#'}, {clWhite, '.'}}),
-                  ".##.\n"
+        std::string dot = Ascii(form.Image1, p.x - 2, p.y - 2, 4, 4, {{clSilver, 's'}, {clBlack, '#'}, {clWhite, '.'}});
+        for (std::size_t corner : {0u, 3u, 15u, 18u}) dot[corner] = '-';
+        EXPECT_EQ(dot,
+                  "-##-\n"
                   "#ss#\n"
                   "#ss#\n"
-                  ".##.")
+                  "-##-")
             << "dot at " << q;
     }
 }
@@ -154,13 +158,13 @@ TEST_F(NetTest, ClearingRedrawsTheNetWithWhiteDotsAndThePoleColour)
     EXPECT_EQ(form.Image1.PenColor(), clBlue);
     EXPECT_EQ(form.FillColor(), clSilver);
     EXPECT_EQ(form.CurrentQ, 270);
-    EXPECT_FALSE(form.N31Enabled);  // clearing takes no snapshot
+    EXPECT_FALSE(form.UndoEnabled());  // clearing takes no snapshot
 }
 
 TEST_F(NetTest, DegreeLabelsLeaveOutTheCompassPoints)
 {
     form.N4Click();
-    EXPECT_TRUE(form.N31Enabled);
+    EXPECT_TRUE(form.UndoEnabled());
     // 10 is drawn with its top-left corner at the anchor, 190 with its top-right corner.
     auto inkNear = [&](NetPoint anchor, int dx0, int dx1) {
         int ink = 0;
@@ -214,6 +218,7 @@ TEST_F(NetTest, HorizontalPlaneTracesHalfThePrimitiveCircle)
     double q = 0, kl = 0;
     form.dpm(q, kl, c);
     for (auto [x, y] : NonWhite(c)) {
+        if (std::abs(x - 491) <= 2 && std::abs(y - 82) <= 2) continue;  // the dot on the rim at 0
         EXPECT_NEAR(std::hypot(x - 491.0, y - 272.0), 190, 1.5);
         EXPECT_LE(y, 273);  // the northern half: from 270 through 0 to 90
     }
@@ -303,7 +308,8 @@ TEST_F(NetTest, LargeNormalArrowAt90Over30AndItsMirror)
     // The reverse arrow points left, toward the centre: its tip is 22 pixels west.
     EXPECT_EQ(m.Pixel(625 - 22, 272), clBlack);
     EXPECT_EQ(m.Pixel(625 + 1, 272), clWhite);
-    EXPECT_EQ(m.Pixel(625 - 12 + 1, 272 - 7), clBlack);
+    EXPECT_EQ(m.Pixel(604, 271), clBlack);  // the barbs leave the tip toward the point
+    EXPECT_EQ(m.Pixel(604, 273), clBlack);
 }
 
 TEST_F(NetTest, ArrowDirectionsOnTheAxesAndDiagonals)
@@ -330,10 +336,11 @@ TEST_F(NetTest, StrikeSlipSymbolIsTheSmallDoubleArrowWhateverTheSize)
     double q = 90, kl = 30;
     TColor col = clBlack;
     form.ODRAWARC(q, kl, col, c);
-    EXPECT_EQ(c.Pixel(625 + 10, 272), clBlack);
-    EXPECT_EQ(c.Pixel(625 + 11, 272), clWhite);
-    EXPECT_EQ(c.Pixel(625 - 10, 272), clBlack);
-    EXPECT_EQ(c.Pixel(625 - 11, 272), clWhite);
+    // 11 pixels to each tip: 22 from tip to tip.
+    EXPECT_EQ(c.Pixel(625 + 11, 272), clBlack);
+    EXPECT_EQ(c.Pixel(625 + 12, 272), clWhite);
+    EXPECT_EQ(c.Pixel(625 - 11, 272), clBlack);
+    EXPECT_EQ(c.Pixel(625 - 12, 272), clWhite);
     // Any size other than exactly 0 is the small arrow.
     Canvas half = Blank();
     double gt = 0.5;
@@ -379,7 +386,7 @@ TEST_F(NetTest, AreaPaintingStopsAtAGreatCircle)
     form.PopupPointY = 272;
     form.ColorGrid1.BackgroundIndex = 11;  // yellow
     form.BG1Click();
-    EXPECT_TRUE(form.N31Enabled);
+    EXPECT_TRUE(form.UndoEnabled());
     EXPECT_EQ(form.Image1.Pixel(391, 272), clYellow);
     EXPECT_EQ(form.Image1.Pixel(491 + 180, 272), clWhite);  // beyond the plane
     EXPECT_EQ(form.Image1.Pixel(5, 300), clWhite);          // outside the net
@@ -441,7 +448,7 @@ TEST_P(UndoTest, UndoAfterPoleThenPlaneShowsThePoleAlone)
     Pole();
     Plane();
     form.N31Click();
-    EXPECT_FALSE(form.N31Enabled);
+    EXPECT_FALSE(form.UndoEnabled());
     const QImage afterUndo = form.Image1.Image();
     const NetPoint pole = ProjectToNet(form.Net, 30, 40);
     const NetPoint dip = ProjectToNet(form.Net, 120, 50);

@@ -53,6 +53,7 @@ struct ListControl {
     std::vector<bool> selected;  // same length as items
     bool sorted = false;         // a sorted list keeps its items in text order
     bool hasFocus = false;
+    bool visible = true;
     int itemIndex = -1;          // the focused item
     Bounds bounds;
 };

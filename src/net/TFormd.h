@@ -55,8 +55,10 @@ public:
     std::int16_t OpposedForces = 0;
     std::int32_t PickedIndex = 0;
 
-    // "ΑΝΑΙΡΕΣΗ " is enabled by a snapshot and disabled by undoing.
-    bool N31Enabled = false;
+    // "ΑΝΑΙΡΕΣΗ " is enabled by a snapshot and disabled by undoing. The main window keeps
+    // the flag in its menu item.
+    virtual void EnableUndo(bool on) { undoEnabled_ = on; }
+    virtual bool UndoEnabled() const { return undoEnabled_; }
 
     // The tracing parameter shared by the great-circle tracers and the pixel circles.
     double RunningAngle = 0;
@@ -131,6 +133,7 @@ private:
     void RimDots();
 
     const BuildVariant& variant_;
+    bool undoEnabled_ = false;
 };
 
 }  // namespace geoskop

@@ -16,7 +16,7 @@ void TFormd::COPYSCR()
     Image1.SetBrushColor(ColorGrid1.BackgroundColor());
     Image1.SetPenColor(ColorGrid1.ForegroundColor());
     if (!variant_.undoOnClipboard) Image3 = Image1.Image().copy();
-    N31Enabled = true;
+    EnableUndo(true);
 }
 
 void TFormd::PASTE()
@@ -43,7 +43,7 @@ void TFormd::PASTE()
 void TFormd::N31Click()
 {
     PASTE();
-    N31Enabled = false;
+    EnableUndo(false);
 }
 
 void TFormd::N30Click()

@@ -1,0 +1,119 @@
+// The popup menus of the net: elements at the clicked point, and moving a plane or a
+// friction cone with a rubber band.
+#include "app/TForm1.h"
+#include "geometry/OrientationArithmetic.h"
+#include "geometry/Round.h"
+
+namespace geoskop {
+
+namespace {
+constexpr double kSingleArrow = 0;
+}
+
+void TForm1::N8Click()
+{
+    COPYSCR();
+    Gpoloi(CurrentQ, CurrentKl, Image1);
+}
+
+void TForm1::N9Click()
+{
+    COPYSCR();
+    dpm(CurrentQ, CurrentKl, Image1);
+}
+
+void TForm1::N10Click()
+{
+    COPYSCR();
+    const Orientation pole = PoleOfPlane(CurrentQ, CurrentKl);
+    CurrentQ = pole.q;
+    CurrentKl = pole.kl;
+    Gpoloi(CurrentQ, CurrentKl, Image1);
+}
+
+void TForm1::N17Click()
+{
+    COPYSCR();
+    const Orientation plane = PoleOfPlane(CurrentQ, CurrentKl);
+    CurrentQ = plane.q;
+    CurrentKl = plane.kl;
+    dpm(CurrentQ, CurrentKl, Image1);
+}
+
+void TForm1::N11Click()
+{
+    COPYSCR();
+    double gt = kSingleArrow;
+    epoloi(CurrentQ, CurrentKl, Image1);
+    DRAWARC(CurrentQ, CurrentKl, gt, DrawColor, Image1);
+}
+
+void TForm1::N12Click()
+{
+    COPYSCR();
+    double gt = kSingleArrow;
+    epoloi(CurrentQ, CurrentKl, Image1);
+    ANDRAWARC(CurrentQ, CurrentKl, gt, DrawColor, Image1);
+}
+
+void TForm1::N44Click()
+{
+    COPYSCR();
+    ODRAWARC(CurrentQ, CurrentKl, DrawColor, Image1);
+}
+
+void TForm1::N34Click()
+{
+    COPYSCR();
+    DragMode = 10;
+    PopupMenu2.Find("N35")->enabled = true;
+    PopupMenu2.Find("N34")->enabled = false;
+    PopupMenu2.Find("N36")->enabled = false;
+    PopupMenu2.Find("BG1")->enabled = false;
+}
+
+void TForm1::N35Click()
+{
+    double x = 0, y = 0;
+    NetPointOf(CurrentQ, CurrentKl, x, y);
+    const Orientation plane = PoleOfPlane(CurrentQ, CurrentKl);
+    CurrentQ = plane.q;
+    CurrentKl = plane.kl;
+    dpm(CurrentQ, CurrentKl, Image1);
+    OpenPopup(PopupMenu3, Round(x), Round(y));
+    DragMode = 0;
+    PopupMenu2.Find("N34")->enabled = true;
+    PopupMenu2.Find("N36")->enabled = true;
+    PopupMenu2.Find("N37")->enabled = false;
+    PopupMenu2.Find("N35")->enabled = false;
+    PopupMenu2.Find("BG1")->enabled = true;
+}
+
+void TForm1::N36Click()
+{
+    COPYSCR();
+    DragMode = 15;
+    ConeAxisQ = CurrentQ;
+    ConeAxisKl = CurrentKl;
+    PopupMenu2.Find("N37")->enabled = true;
+    PopupMenu2.Find("N34")->enabled = false;
+    PopupMenu2.Find("N35")->enabled = false;
+    PopupMenu2.Find("BG1")->enabled = false;
+    PopupMenu2.Find("N36")->enabled = false;
+}
+
+void TForm1::N37Click()
+{
+    DragMode = 0;
+}
+
+void TForm1::EndConeMove()
+{
+    DragMode = 0;
+    PopupMenu2.Find("N34")->enabled = true;
+    PopupMenu2.Find("N36")->enabled = true;
+    PopupMenu2.Find("BG1")->enabled = true;
+    PopupMenu2.Find("N37")->enabled = false;
+}
+
+}  // namespace geoskop

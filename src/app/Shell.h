@@ -1,0 +1,62 @@
+#pragma once
+// Shell: every modal service the program's handlers need from the window system. The Qt
+// shell implements it with real widgets; ScriptShell answers from a queue of scripted
+// answers and writes a transcript. Handlers never talk to a window system directly.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/Menu.h"
+#include "dialogs/DialogModel.h"
+#include "raster/Clipboard.h"
+#include "raster/Color.h"
+
+namespace geoskop {
+
+enum class ModalResult { Ok, Cancel };
+enum class MouseButton { Left, Right, Middle };
+
+// The open and save dialogs of the main window. They remember their settings between uses.
+struct FileDialogModel {
+    std::string name;          // "OpenDialog1", "SaveDialog1"
+    std::string filter;        // "*.TEK|*.TEK|*.TTK|*.TTK"
+    int filterIndex = 1;       // 1-based, as chosen last
+    std::string defaultExt;    // without the dot
+    std::string fileName;      // full path after OK
+    bool overwritePrompt = false;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // Shows a dialog model modally. When OK is pressed the shell calls OKBtnClick; a
+    // refusal is shown to the user (the I/O error report style is not used for it) and
+    // the dialog stays open. Cancel, Escape and closing the window give Cancel.
+    virtual ModalResult ShowModal(DialogModel& dialog) = 0;
+    // Information box with one OK button.
+    virtual void Message(const std::string& text) = 0;
+    // OK / Cancel box.
+    virtual ModalResult Ask(const std::string& text, const std::string& caption) = 0;
+    // The file dialogs: true when confirmed, with fileName (and filterIndex) set.
+    virtual bool OpenFile(FileDialogModel& dialog) = 0;
+    virtual bool SaveFile(FileDialogModel& dialog) = 0;
+    virtual std::optional<TColor> ChooseColor(TColor current) = 0;
+    // Opens a popup menu at a picture point and returns the name of the chosen item, or
+    // an empty string when the menu is dismissed. Disabled items cannot be chosen. When
+    // the user opens a submenu, onSubmenuOpen runs with its item's name at that moment.
+    virtual std::string Popup(Menu& menu, int pictureX, int pictureY,
+                              const std::function<void(const std::string&)>& onSubmenuOpen) = 0;
+    virtual Clipboard& SystemClipboard() = 0;
+    // The desktop's "open" of an address or a program; false when it could not be done.
+    virtual bool ShellOpen(const std::string& target) = 0;
+    virtual void SetBusy(bool busy) = 0;
+    // The error report of input and output failures: a file that cannot be opened, read
+    // or written.
+    virtual void IoError(const std::string& text) = 0;
+    // Lets the view repaint the picture, labels, gauge and menus during a long command,
+    // without letting user input in.
+    virtual void Refresh() = 0;
+};
+
+}  // namespace geoskop

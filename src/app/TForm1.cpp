@@ -1,0 +1,249 @@
+#include "app/TForm1.h"
+
+#include <cmath>
+
+#include "geometry/OrientationArithmetic.h"
+
+namespace geoskop {
+
+TForm1::EventScope::~EventScope()
+{
+    if (--form_.eventDepth_ == 0) {
+        ++form_.eventDepth_;
+        form_.RunPosted();
+        --form_.eventDepth_;
+    }
+}
+
+TForm1::TForm1(const BuildVariant& variant, Shell& shell, AppSettings settings)
+    : TFormd(variant, shell.SystemClipboard()), shell_(shell), settings_(std::move(settings))
+{
+    Caption = " ' ΓΕΩΣΚΟΠ 32BIT   ' --->   ΠΡΟΓΡΑΜΜΑ ΔΟΜΙΚΗΣ ΓΕΩΛΟΓΙΑΣ";
+
+    OpenDialog1.name = "OpenDialog1";
+    OpenDialog1.filter = "*.TEK|*.TEK|*.TTK|*.TTK|*.DIP|*.DIP";
+    OpenDialog1.filterIndex = 1;
+    SaveDialog1.name = "SaveDialog1";
+    SaveDialog1.defaultExt = "TEK";
+    SaveDialog1.fileName = "*.TEK";
+    SaveDialog1.filter = "*.TEK|*.TEK";
+    SaveDialog1.filterIndex = 1;
+    SaveDialog1.overwritePrompt = true;
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Start()
+{
+    BuildMenus();
+    // The picture fills the window beside the left panel (225) and below the top panel
+    // (41), with a margin of 10, at the window's designed size.
+    const int width = Variant().designedWidth - 225 - 10;
+    const int height = Variant().designedHeight - 41 - 10;
+    DragLastX = 1;
+    DragLastY = 1;
+    FormCreate(width, height);
+    CreateDialogs();
+}
+
+void TForm1::CreateDialogs()
+{
+    BtnBottomDlg = std::make_unique<TBtnBottomDlg>(CurrentQ, CurrentKl);
+    BtnBottomDlg2 = std::make_unique<TBtnBottomDlg2>(CurrentQ, CurrentKl, CurrentGt);
+    BtnBottomDlg3 = std::make_unique<TBtnBottomDlg3>(CurrentQ, CurrentKl, CurrentGt);
+    AboutBox = std::make_unique<TAboutBox>(Variant().build == Build::Geoskop6k, settings_.version,
+                                           Variant().hasWebLink ? settings_.aboutLink : std::string());
+    AboutBox->onOpenLink = [this](const std::string& address) { shell_.ShellOpen(address); };
+    DualListDlg = std::make_unique<TDualListDlg>();
+    DualListDlg->BindSaveFlag(SaveSelectionRequested);
+    DualListDlg->onChooseColor = [this] {
+        if (const std::optional<TColor> c = shell_.ChooseColor(DrawColor)) DrawColor = *c;
+    };
+    BtnBottomDlg5 = std::make_unique<TBtnBottomDlg5>();
+}
+
+// ---- events ------------------------------------------------------------------------------------
+
+bool TForm1::MenuCommand(const std::string& item)
+{
+    for (Menu* menu : {&MainMenu1, &PopupMenu1, &PopupMenu2, &PopupMenu3}) {
+        const std::vector<MenuItem*> path = menu->PathTo(item);
+        if (path.empty()) continue;
+        for (const MenuItem* step : path) {
+            if (!step->enabled) return false;
+        }
+        EventScope scope(*this);
+        if (path.back()->onClick) path.back()->onClick();
+        return true;
+    }
+    return false;
+}
+
+bool TForm1::ShortcutKey(const std::string& key)
+{
+    std::string found;
+    std::vector<MenuItem*> stack;
+    for (MenuItem& top : MainMenu1.items) stack.push_back(&top);
+    while (!stack.empty() && found.empty()) {
+        MenuItem* item = stack.back();
+        stack.pop_back();
+        if (item->shortcut == key) found = item->name;
+        for (MenuItem& child : item->items) stack.push_back(&child);
+    }
+    return !found.empty() && MenuCommand(found);
+}
+
+void TForm1::Image1MouseDown(MouseButton button, int x, int y)
+{
+    const double dx = x - Net.NetCentreX;
+    const double dy = y - Net.NetCentreY;
+    if (!(Net.NetRadius > std::sqrt(dx * dx + dy * dy))) return;
+    EventScope scope(*this);
+    if (button == MouseButton::Left) {
+        OrientationAtPoint(x, y, CurrentQ, CurrentKl);
+        PopupMenu1.Find("N13")->caption = Format("ΔΚ/ΓΚ: %N / %N", {CurrentQ, CurrentKl}, Numbers());
+        ++PickedIndex;
+        if (PickedIndex > 2) PickedIndex = 1;
+        if (PickedIndex < 1) PickedIndex = 1;  // nothing else ever writes it below 1
+        PickedQ[PickedIndex - 1] = CurrentQ;
+        PickedKl[PickedIndex - 1] = CurrentKl;
+        Label2Caption = Format("%f / %f::%f / %f", {PickedQ[0], PickedKl[0], PickedQ[1], PickedKl[1]}, Numbers());
+        OpenPopup(PopupMenu1, x, y);
+    } else {
+        PopupPointX = x;
+        PopupPointY = y;
+        OrientationAtPoint(x, y, CurrentQ, CurrentKl);
+        OpenPopup(PopupMenu2, x, y);
+    }
+}
+
+void TForm1::Image1MouseMove(int x, int y)
+{
+    const double dx = x - Net.NetCentreX;
+    const double dy = y - Net.NetCentreY;
+    if (!(Net.NetRadius > std::sqrt(dx * dx + dy * dy))) return;
+    EventScope scope(*this);
+    OrientationAtPoint(x, y, CurrentQ, CurrentKl);
+    if (DragMode != 15) DrawReadout(Format("ΔΚ/ΓΚ: %N / %N", {CurrentQ, CurrentKl}, Numbers()));
+    const bool moved = x != DragLastX || y != DragLastY;
+    if (DragMode == 10) {
+        if (moved) {
+            PASTE();
+            DragLastX = x;
+            DragLastY = y;
+        }
+        const Orientation plane = PoleOfPlane(CurrentQ, CurrentKl);
+        CurrentQ = plane.q;
+        CurrentKl = plane.kl;
+        double a = 1.0;
+        dpfast(CurrentQ, CurrentKl, a, Image1);
+    } else if (DragMode == 15) {
+        if (moved) {
+            PASTE();
+            DragLastX = x;
+            DragLastY = y;
+        }
+        ConeHalfAngle = AngleBetweenLines(ConeAxisQ, ConeAxisKl, CurrentQ, CurrentKl, NetRadiusD()) * 180 / M_PI;
+        epoloi(ConeAxisQ, ConeAxisKl, Image1);
+        cdc(ConeAxisQ, ConeAxisKl, ConeHalfAngle, Image1);
+        DrawReadout(Format("ΔΚ/ΓΚ\\ΓΤ: %N / %N \\%n", {CurrentQ, CurrentKl, ConeHalfAngle}, Numbers()));
+    }
+}
+
+void TForm1::DrawReadout(const std::string& text)
+{
+    Image1.TextOut(0, 0, text);
+}
+
+void TForm1::ColorGridClick(MouseButton button, int index)
+{
+    if (index < 0 || index >= static_cast<int>(ColorGrid::kPalette.size())) return;
+    EventScope scope(*this);
+    ColorGrid1MouseDown();
+    if (button == MouseButton::Left) {
+        ColorGrid1.ForegroundIndex = index;
+    } else if (button == MouseButton::Right) {
+        ColorGrid1.BackgroundIndex = index;
+    }
+    ColorGrid1Change();
+    ColorGrid1Click();
+}
+
+void TForm1::ScrollBar1Change(int position)
+{
+    ScrollBar1Position = position;
+}
+
+void TForm1::ScrollBar2Change(int position)
+{
+    ScrollBar2Position = position;
+}
+
+// ---- posted commands and modal interactions ---------------------------------------------------
+
+void TForm1::RunPosted()
+{
+    while (!posted_.empty()) {
+        const std::string item = posted_.front();
+        posted_.pop_front();
+        for (Menu* menu : {&PopupMenu1, &PopupMenu2, &PopupMenu3, &MainMenu1}) {
+            if (MenuItem* found = menu->Find(item)) {
+                if (found->onClick) found->onClick();
+                break;
+            }
+        }
+    }
+}
+
+void TForm1::OpenPopup(Menu& menu, int x, int y)
+{
+    const std::string chosen = shell_.Popup(menu, x, y, [this](const std::string& submenu) {
+        if (submenu == "N37" && Variant().coneEndHandler) N37Click();
+    });
+    if (!chosen.empty()) posted_.push_back(chosen);
+}
+
+ModalResult TForm1::ShowModal(DialogModel& dialog)
+{
+    RunPosted();
+    return shell_.ShowModal(dialog);
+}
+
+bool TForm1::OpenFile(FileDialogModel& dialog)
+{
+    RunPosted();
+    return shell_.OpenFile(dialog);
+}
+
+bool TForm1::SaveFile(FileDialogModel& dialog)
+{
+    RunPosted();
+    return shell_.SaveFile(dialog);
+}
+
+void TForm1::IoError(const std::string& text)
+{
+    RunPosted();
+    shell_.IoError(text);
+}
+
+void TForm1::mess(const std::string& s)
+{
+    RunPosted();
+    shell_.Message(s);
+}
+
+ModalResult TForm1::mes(const std::string& s11, const std::string& S22)
+{
+    RunPosted();
+    return shell_.Ask(s11, S22);
+}
+
+void TForm1::SetGauge(int progress)
+{
+    if (progress == Gauge1Progress) return;
+    Gauge1Progress = progress;
+    shell_.Refresh();
+}
+
+}  // namespace geoskop

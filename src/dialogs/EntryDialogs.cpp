@@ -1,0 +1,187 @@
+#include "dialogs/EntryDialogs.h"
+
+#include "dialogs/NumberField.h"
+
+namespace geoskop {
+
+namespace {
+
+ButtonControl Button(const char* caption, Bounds b)
+{
+    ButtonControl c;
+    c.caption = caption;
+    c.bounds = b;
+    return c;
+}
+ButtonControl Ok(Bounds b)
+{
+    return Button("OK", b);
+}
+ButtonControl Cancel(Bounds b)
+{
+    return Button("Cancel", b);
+}
+LabelControl Label(const char* caption, Bounds b)
+{
+    LabelControl c;
+    c.caption = caption;
+    c.bounds = b;
+    return c;
+}
+EditControl Edit(const char* text, int maxLength, Bounds b)
+{
+    EditControl c;
+    c.text = text;
+    c.maxLength = maxLength;
+    c.bounds = b;
+    return c;
+}
+CheckBoxControl CheckBox(const char* caption, bool checked, Bounds b)
+{
+    CheckBoxControl c;
+    c.caption = caption;
+    c.checked = checked;
+    c.bounds = b;
+    return c;
+}
+RadioButtonControl Radio(const char* caption, bool checked, Bounds b)
+{
+    RadioButtonControl c;
+    c.caption = caption;
+    c.checked = checked;
+    c.bounds = b;
+    return c;
+}
+
+// Reads every visible field first and stores only when all of them hold numbers, so a
+// refused dialog leaves the current element as it was. A hidden field keeps its value.
+struct Field {
+    const EditControl& edit;
+    const LabelControl& label;
+    double& target;
+};
+bool ReadAll(std::initializer_list<Field> fields, std::string& error)
+{
+    double values[3] = {0, 0, 0};
+    int i = 0;
+    for (const Field& f : fields) {
+        if (f.edit.visible && !ReadNumberField(f.edit, f.label.caption, values[i], error)) return false;
+        ++i;
+    }
+    i = 0;
+    for (const Field& f : fields) {
+        if (f.edit.visible) f.target = values[i];
+        ++i;
+    }
+    return true;
+}
+
+}  // namespace
+
+TBtnBottomDlg::TBtnBottomDlg(double& currentQ, double& currentKl) : currentQ_(currentQ), currentKl_(currentKl)
+{
+    Caption = "ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ";
+    ClientWidth = 194;
+    ClientHeight = 218;
+    Label1 = Label("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ", {16, 16, 162, 16});
+    Edit1 = Edit("45", 6, {16, 36, 162, 24});
+    Label2 = Label("ΓΩΝΙΑ ΚΛΙΣΗΣ", {16, 76, 162, 16});
+    Edit2 = Edit("45", 5, {16, 96, 162, 24});
+    OKBtn = Ok({16, 176, 77, 27});
+    CancelBtn = Cancel({101, 176, 77, 27});
+}
+
+std::vector<NamedControl> TBtnBottomDlg::Controls()
+{
+    return {{"Label1", &Label1}, {"Edit1", &Edit1}, {"Label2", &Label2},      {"Edit2", &Edit2},
+            {"OKBtn", &OKBtn},   {"CancelBtn", &CancelBtn}};
+}
+
+bool TBtnBottomDlg::OKBtnClick(std::string& error)
+{
+    return ReadAll({{Edit1, Label1, currentQ_}, {Edit2, Label2, currentKl_}}, error);
+}
+
+TBtnBottomDlg2::TBtnBottomDlg2(double& currentQ, double& currentKl, double& currentGt)
+    : currentQ_(currentQ), currentKl_(currentKl), currentGt_(currentGt)
+{
+    Caption = "ΚΩΝΟΣ ΤΡΙΒΗΣ .";
+    ClientWidth = 245;
+    ClientHeight = 180;
+    Label1 = Label("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ", {12, 20, 130, 16});
+    Edit1 = Edit("45", 0, {150, 16, 80, 24});
+    Label2 = Label("ΓΩΝΙΑ ΚΛΙΣΗΣ", {12, 56, 130, 16});
+    Edit2 = Edit("45", 0, {150, 52, 80, 24});
+    Label3 = Label("ΓΩΝΙΑ  ΤΡΙΒΗΣ ", {12, 92, 130, 16});
+    Edit3 = Edit("45", 0, {150, 88, 80, 24});
+    OKBtn = Ok({40, 140, 77, 27});
+    CancelBtn = Cancel({128, 140, 77, 27});
+}
+
+std::vector<NamedControl> TBtnBottomDlg2::Controls()
+{
+    return {{"Label1", &Label1}, {"Edit1", &Edit1}, {"Label2", &Label2}, {"Edit2", &Edit2},
+            {"Label3", &Label3}, {"Edit3", &Edit3}, {"OKBtn", &OKBtn},   {"CancelBtn", &CancelBtn}};
+}
+
+bool TBtnBottomDlg2::OKBtnClick(std::string& error)
+{
+    return ReadAll({{Edit1, Label1, currentQ_}, {Edit2, Label2, currentKl_}, {Edit3, Label3, currentGt_}}, error);
+}
+
+TBtnBottomDlg3::TBtnBottomDlg3(double& currentQ, double& currentKl, double& currentGt)
+    : currentQ_(currentQ), currentKl_(currentKl), currentGt_(currentGt)
+{
+    Caption = "ΓΩΝΙΑ PITCH/ΓΡΑΜΜΩΣΗ .";
+    ClientWidth = 246;
+    ClientHeight = 211;
+    Label1 = Label("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ", {12, 20, 130, 16});
+    Edit1 = Edit("45", 0, {150, 16, 80, 24});
+    Label2 = Label("ΓΩΝΙΑ ΚΛΙΣΗΣ", {12, 52, 130, 16});
+    Edit2 = Edit("45", 0, {150, 48, 80, 24});
+    Label3 = Label("ΓΩΝΙΑ  PITCH ", {12, 84, 130, 16});
+    Edit3 = Edit("45", 0, {150, 80, 80, 24});
+    CheckBox1 = CheckBox("ΣΧΕΔΙΑΣΗ ΕΠΙΦΑΝΕΙΑΣ .", true, {12, 114, 222, 18});
+    CheckBox2 = CheckBox("ΣΧΕΔΙΑΣΗ ΓΡΑΜΜΩΣΗΣ .", true, {12, 136, 222, 18});
+    OKBtn = Ok({40, 172, 77, 27});
+    CancelBtn = Cancel({128, 172, 77, 27});
+}
+
+std::vector<NamedControl> TBtnBottomDlg3::Controls()
+{
+    return {{"Label1", &Label1},       {"Edit1", &Edit1},         {"Label2", &Label2}, {"Edit2", &Edit2},
+            {"Label3", &Label3},       {"Edit3", &Edit3},         {"CheckBox1", &CheckBox1},
+            {"CheckBox2", &CheckBox2}, {"OKBtn", &OKBtn},         {"CancelBtn", &CancelBtn}};
+}
+
+bool TBtnBottomDlg3::OKBtnClick(std::string& error)
+{
+    return ReadAll({{Edit1, Label1, currentQ_}, {Edit2, Label2, currentKl_}, {Edit3, Label3, currentGt_}}, error);
+}
+
+TBtnBottomDlg5::TBtnBottomDlg5()
+{
+    Caption = "ΔΙΑΛΕΞΕ ΑΠΟ ....";
+    ClientWidth = 317;
+    ClientHeight = 161;
+    RadioButton1 = Radio("ΠΟΛΟΙ", true, {16, 12, 136, 18});
+    RadioButton2 = Radio("ΕΠΙΦΑΝEΙΕΣ", false, {16, 36, 136, 18});
+    Label1 = Label("ΓΡΑΜΜΩΣΕΙΣ :", {16, 64, 136, 16});
+    RadioButton3 = Radio("ΑΝΑΣΤΡΟΦΕΣ", false, {16, 86, 136, 18});
+    RadioButton4 = Radio("ΠΟΛΟΙ ΕΠΙΦΑΝEΙΩΝ", false, {160, 12, 150, 18});
+    RadioButton5 = Radio("ΕΠΙΦΑΝEΙΕΣ ΠΟΛΩΝ", false, {160, 36, 150, 18});
+    RadioButton6 = Radio("ΚΑΝΟΝΙΚΕΣ", false, {160, 62, 150, 18});
+    RadioButton7 = Radio("ΟΡΙΖ/ΑΣ ΜΕΤΑΤΟΠΙΣΗΣ", false, {160, 86, 150, 18});
+    OKBtn = Ok({72, 124, 77, 27});
+    CancelBtn = Cancel({168, 124, 77, 27});
+}
+
+std::vector<NamedControl> TBtnBottomDlg5::Controls()
+{
+    return {{"RadioButton1", &RadioButton1}, {"RadioButton2", &RadioButton2}, {"Label1", &Label1},
+            {"RadioButton3", &RadioButton3}, {"RadioButton4", &RadioButton4}, {"RadioButton5", &RadioButton5},
+            {"RadioButton6", &RadioButton6}, {"RadioButton7", &RadioButton7}, {"OKBtn", &OKBtn},
+            {"CancelBtn", &CancelBtn}};
+}
+
+}  // namespace geoskop

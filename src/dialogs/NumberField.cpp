@@ -1,0 +1,29 @@
+#include "dialogs/NumberField.h"
+
+#include "text/NumberReader.h"
+
+namespace geoskop {
+
+namespace {
+std::string Trimmed(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    const auto e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+}  // namespace
+
+bool ReadNumberField(const EditControl& edit, const std::string& fieldName, double& value, std::string& error)
+{
+    const NumberReading r = ReadNumber(edit.text);
+    if (r.wellFormed) {
+        value = r.value;
+        return true;
+    }
+    error = "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ ΣΤΟ ΠΕΔΙΟ \"" + Trimmed(fieldName) + "\" : \"" + edit.text +
+            "\" . ΓΡΑΨΤΕ ΕΝΑΝ ΑΡΙΘΜΟ ΜΕ ΤΕΛΕΙΑ ΓΙΑ ΤΑ ΔΕΚΑΔΙΚΑ (Π.Χ. 12.5) .";
+    return false;
+}
+
+}  // namespace geoskop
