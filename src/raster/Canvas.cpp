@@ -1,19 +1,230 @@
 #include "raster/Canvas.h"
 
-// Placeholder until the raster engine lands: enough for the pixel helpers of the tests.
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "raster/LineWalk.h"
+#include "raster/ShapeSpans.h"
+#include "raster/SpanWriter.h"
+
 namespace geoskop {
 
-Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32)
+namespace {
+
+QImage WhitePicture(int width, int height)
 {
-    image_.fill(0xFFFFFFFF);
+    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image.fill(0xFFFFFFFFu);
+    return image;
 }
+
+Ink PenInk(const Canvas& c) { return Ink::Solid(c.PenColor(), c.Mode()); }
+
+std::optional<Ink> BrushInk(const Canvas& c)
+{
+    switch (c.Brush()) {
+    case BrushStyle::Solid:
+        return Ink::Solid(c.BrushColor(), c.Mode());
+    case BrushStyle::FDiagonal:
+        return Ink::Hatch(c.BrushColor(), c.BkColor(), c.Mode());
+    case BrushStyle::Clear:
+        break;
+    }
+    return std::nullopt;
+}
+
+void StrokeLine(QImage& image, const Ink& pen, int penWidth, Point a, Point b)
+{
+    const std::int64_t across = penWidth - 1;
+    const std::int64_t height = image.height();
+    const LineWalk walk(a, b, image.width(), height, across);
+    if (walk.Empty()) return;
+    SpanWriter out(image, pen);
+    if (walk.XMajor()) {
+        walk.ForEach([&](std::int64_t x, std::int64_t y) {
+            const std::int64_t last = std::min(y + across, height - 1);
+            for (std::int64_t row = std::max<std::int64_t>(y, 0); row <= last; ++row) out.Fill(row, x, x + 1);
+        });
+    } else {
+        walk.ForEach([&](std::int64_t x, std::int64_t y) { out.Fill(y, x, x + across + 1); });
+    }
+}
+
+// A shape's rows walked top to bottom, each with its neighbours above and below, so
+// that every row is solved once.
+class RowWalk {
+public:
+    using RowFn = RowSpan (*)(const PixelBox&, std::int64_t);
+    RowWalk(const PixelBox& box, RowFn rowOf, std::int64_t y)
+        : box_(box), rowOf_(rowOf), y_(y), above_(rowOf(box, y - 1)), row_(rowOf(box, y)), below_(rowOf(box, y + 1))
+    {
+    }
+    std::int64_t Y() const { return y_; }
+    const RowSpan& Row() const { return row_; }
+    RowSpan Interior() const { return InteriorOf(above_, row_, below_); }
+    void Next()
+    {
+        ++y_;
+        above_ = row_;
+        row_ = below_;
+        below_ = rowOf_(box_, y_ + 1);
+    }
+
+private:
+    const PixelBox& box_;
+    RowFn rowOf_;
+    std::int64_t y_;
+    RowSpan above_, row_, below_;
+};
+
+// Ellipse and rectangle: one run of pixels per row. The interior takes the brush, then
+// the outline (pixels with a 4-neighbour outside) the pen, each outline pixel stamping a
+// penWidth x penWidth block to its right and below.
+void PaintRowShape(QImage& image, const PixelBox& box, RowWalk::RowFn rowOf, const std::optional<Ink>& brush,
+                   const Ink& pen, int penWidth)
+{
+    const std::int64_t across = penWidth - 1;
+    const std::int64_t end = std::min<std::int64_t>(box.bottom, image.height());
+    if (brush) {
+        SpanWriter out(image, *brush);
+        for (RowWalk walk(box, rowOf, std::max<std::int64_t>(box.top, 0)); walk.Y() < end; walk.Next()) {
+            const RowSpan inside = walk.Interior();
+            if (!inside.Empty()) out.Fill(walk.Y(), inside.left, inside.right + 1);
+        }
+    }
+    SpanWriter out(image, pen);
+    // Above the picture too, as far as a pen stamp reaches down into it.
+    for (RowWalk walk(box, rowOf, std::max(box.top, -across)); walk.Y() < end; walk.Next()) {
+        const RowSpan& all = walk.Row();
+        if (all.Empty()) continue;
+        const std::int64_t y = walk.Y();
+        const auto stamp = [&](std::int64_t left, std::int64_t right) {
+            out.FillRect(left, y, right + 1 + across, y + 1 + across);
+        };
+        const RowSpan inside = walk.Interior();
+        if (inside.Empty()) {
+            stamp(all.left, all.right);
+        } else {
+            stamp(all.left, inside.left - 1);
+            stamp(inside.right + 1, all.right);
+        }
+    }
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height) : image_(WhitePicture(width, height)) {}
+
 int Canvas::Width() const { return image_.width(); }
 int Canvas::Height() const { return image_.height(); }
+
+void Canvas::SetSize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == Width() && height == Height()) return;
+    QImage next = WhitePicture(width, height);
+    const int keepWidth = std::min(width, Width());
+    const int keepHeight = keepWidth > 0 ? std::min(height, Height()) : 0;
+    for (int y = 0; y < keepHeight; ++y) {
+        std::memcpy(next.scanLine(y), image_.constScanLine(y), static_cast<std::size_t>(keepWidth) * 4);
+    }
+    image_ = std::move(next);
+}
+
 TColor Canvas::Pixel(std::int32_t x, std::int32_t y) const
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return clInvalid;
-    const QRgb p = image_.pixel(x, y);
-    return RGB(qRed(p), qGreen(p), qBlue(p));
+    return FromPixel(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
+}
+
+void Canvas::SetPixel(std::int32_t x, std::int32_t y, TColor c)
+{
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = ToPixel(c & 0xFFFFFF);
+}
+
+void Canvas::LineTo(std::int32_t x, std::int32_t y)
+{
+    StrokeLine(image_, PenInk(*this), penWidth_, pos_, {x, y});
+    pos_ = {x, y};
+}
+
+void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    PaintRowShape(image_, PixelBox::FromCorners(x1, y1, x2, y2), EllipseRow, BrushInk(*this), PenInk(*this),
+                  penWidth_);
+}
+
+void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    PaintRowShape(image_, PixelBox::FromCorners(x1, y1, x2, y2), RectangleRow, BrushInk(*this), PenInk(*this),
+                  penWidth_);
+}
+
+void Canvas::Polygon(std::span<const Point> points)
+{
+    if (points.empty()) return;
+    if (const std::optional<Ink> brush = BrushInk(*this)) {
+        const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                                     [](const Point& a, const Point& b) { return a.y < b.y; });
+        SpanWriter out(image_, *brush);
+        std::vector<std::int64_t> crossings;
+        const std::int64_t end = std::min<std::int64_t>(high->y, Height());
+        for (std::int64_t y = std::max<std::int64_t>(low->y, 0); y < end; ++y) {
+            PolygonRowCrossings(points, y, crossings);
+            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) out.Fill(y, crossings[k], crossings[k + 1]);
+        }
+    }
+    const Ink pen = PenInk(*this);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        StrokeLine(image_, pen, penWidth_, points[i], points[(i + 1) % points.size()]);
+    }
+}
+
+void Canvas::FloodFillSurface(std::int32_t x, std::int32_t y, TColor surface)
+{
+    const std::optional<Ink> brush = BrushInk(*this);
+    if (!brush || Pixel(x, y) != (surface & 0xFFFFFF)) return;
+
+    SpanWriter out(image_, *brush);
+    const int width = Width();
+    const int height = Height();
+    std::uint8_t* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const std::uint32_t target = ToPixel(surface) & 0xFFFFFFu;
+    // The fill may leave pixels of the surface colour (a hatch, a mask), so the region is
+    // told apart by a visited mark, never by colour alone; a pixel is marked before it is
+    // painted, so the colour test only ever sees unpainted pixels.
+    std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * height);
+    const auto open = [&](int px, int py) {
+        const std::size_t at = static_cast<std::size_t>(py) * width + px;
+        return !visited[at] && (reinterpret_cast<const std::uint32_t*>(bits + py * stride)[px] & 0xFFFFFFu) == target;
+    };
+
+    std::vector<Point> seeds{{x, y}};
+    while (!seeds.empty()) {
+        const Point seed = seeds.back();
+        seeds.pop_back();
+        if (!open(seed.x, seed.y)) continue;
+        int left = seed.x;
+        int right = seed.x;
+        while (left > 0 && open(left - 1, seed.y)) --left;
+        while (right + 1 < width && open(right + 1, seed.y)) ++right;
+        std::fill_n(visited.begin() + static_cast<std::ptrdiff_t>(seed.y) * width + left, right - left + 1, 1);
+        out.Fill(seed.y, left, right + 1);
+        for (const int row : {seed.y - 1, seed.y + 1}) {
+            if (row < 0 || row >= height) continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool here = open(px, row);
+                if (here && !inRun) seeds.push_back({px, row});
+                inRun = here;
+            }
+        }
+    }
 }
 
 }  // namespace geoskop

@@ -8,12 +8,14 @@
 // - MoveTo/LineTo: Bresenham from the current position to the target, the target pixel
 //   excluded; the position moves to the target. Pixel i of a line whose major axis has
 //   length D and minor offset M is at major + i, minor + floor((2 i |M| + D) / (2 D))
-//   (stepping in each axis's own direction), so a line and its clipped part agree.
+//   (stepping in each axis's own direction), so a line and its clipped part agree. The
+//   major axis is x when |dx| >= |dy|: a diagonal counts as mostly horizontal.
 // - Pen width 1 paints the pixel; width 2 paints it and the next pixel across the line
 //   (below for a line that is mostly horizontal, to the right for one mostly vertical),
 //   so the line is two pixels thick and still stops before its end pixel. The outlines
 //   of ellipses and rectangles, which run in every direction, paint a 2 x 2 block
-//   (the pixel, right, below, below-right) at width 2.
+//   (the pixel, right, below, below-right) at width 2. A wider pen w carries the same
+//   rule on: w pixels across, a w x w block.
 // - Boxes (Ellipse, Rectangle) are given by two corners; right and bottom are exclusive:
 //   a box (x1, y1)-(x2, y2) covers columns x1 .. x2 - 1 and rows y1 .. y2 - 1. The ellipse
 //   is the one inscribed in that area: a pixel belongs to it when its centre lies inside
@@ -22,7 +24,10 @@
 // - Shapes fill their interior with the brush first, then draw the outline with the pen.
 //   A clear brush fills nothing.
 // - Polygon: the interior is every pixel whose centre lies inside (alternate rule); the
-//   outline is the closed chain of lines through the points.
+//   outline is the closed chain of lines through the points. As for lines, a point (x, y)
+//   is the centre of pixel (x, y), so the fill meets the outline without a gap. Centres on
+//   an edge: an edge holds its top row but not its bottom one, a run its left end but not
+//   its right one. The pen position does not move.
 // - Brush styles: solid; forward-diagonal hatch, whose lines run down to the right through
 //   the pixels with (x - y) divisible by 8, on the background colour; clear.
 // - Mix modes: every write is D = (D & a) ^ x over the span. Copy: a = 0, x = colour.
@@ -30,12 +35,13 @@
 //   Text is always written in copy mode.
 // - FloodFill in surface mode replaces the 4-connected region of one colour around the
 //   start point with the brush; a start outside the picture or on another colour does
-//   nothing.
+//   nothing. A clear brush fills nothing.
 // - TextOut writes the text with the picture's font, its top-left corner at the point, on
 //   a box of TextWidth x TextHeight in the brush colour (no box with a clear brush).
 //   DeviceTextOut writes with the device font, left/top or right/top aligned at the point,
 //   on a box in the background colour. Text is rendered without antialiasing, so every
-//   text pixel is either the font colour or the box colour.
+//   text pixel is either the font colour or the box colour. The text's baseline is at
+//   y + ascent; TextHeight is the font's line height.
 #include <QImage>
 #include <cstdint>
 #include <span>
@@ -74,7 +80,7 @@ public:
 
     int Width() const;
     int Height() const;
-    // New size; the top-left part that fits is kept, new area is white.
+    // New size; the top-left part that fits is kept, new area is white. Negative is 0.
     void SetSize(int width, int height);
 
     TColor PenColor() const { return penColor_; }
@@ -109,7 +115,12 @@ public:
 
     // The picture's font.
     const FontSpec& Font() const { return font_; }
-    void SetFont(const FontSpec& f) { font_ = f; }
+    // The device font follows the new picture font until SelectFont is called again.
+    void SetFont(const FontSpec& f)
+    {
+        font_ = f;
+        deviceFontSelected_ = false;
+    }
     void TextOut(std::int32_t x, std::int32_t y, std::string_view utf8);
     int TextWidth(std::string_view utf8) const;
     int TextHeight(std::string_view utf8) const;
@@ -117,7 +128,7 @@ public:
     // Device-level text: the font selected into the device (the picture's font until
     // another is selected). SelectFont returns the one it replaces, for restoring.
     FontSpec SelectFont(const FontSpec& f);
-    const FontSpec& DeviceFont() const { return deviceFont_; }
+    const FontSpec& DeviceFont() const { return deviceFontSelected_ ? deviceFont_ : font_; }
     void DeviceTextOut(std::int32_t x, std::int32_t y, std::string_view utf8);
 
     // The whole picture.
@@ -125,7 +136,9 @@ public:
     // Replaces the pixels (and size) with a copy of the given image; pen, brush, font and
     // position stay.
     void AssignImage(const QImage& image);
+    // A 24-bit BMP; false when the file cannot be written or the picture is empty.
     bool SaveBmp(const std::string& path) const;
+    // Any bitmap file the image readers know; false, the picture unchanged, on failure.
     bool LoadBmp(const std::string& path);
 
 private:

@@ -1,0 +1,75 @@
+// The whole picture in and out: another image, and BMP files.
+#include <QString>
+#include <fstream>
+#include <vector>
+
+#include "raster/Canvas.h"
+
+namespace geoskop {
+
+void Canvas::AssignImage(const QImage& image) { image_ = image.convertToFormat(QImage::Format_RGB32); }
+
+// A 24-bit BMP, as every reader takes it: BITMAPFILEHEADER (14 bytes), BITMAPINFOHEADER
+// (40 bytes), then the rows bottom-up, each pixel B, G, R, each row padded to 4 bytes.
+bool Canvas::SaveBmp(const std::string& path) const
+{
+    const std::uint64_t width = static_cast<std::uint64_t>(Width());
+    const std::uint64_t height = static_cast<std::uint64_t>(Height());
+    if (width == 0 || height == 0) return false;
+    const std::uint64_t rowBytes = (width * 3 + 3) / 4 * 4;
+    const std::uint64_t dataBytes = rowBytes * height;
+    const std::uint64_t fileBytes = 54 + dataBytes;
+    if (fileBytes > 0xFFFFFFFFu) return false;
+
+    std::vector<char> out;
+    out.reserve(fileBytes);
+    const auto u16 = [&](std::uint32_t v) {
+        out.push_back(static_cast<char>(v & 0xFF));
+        out.push_back(static_cast<char>((v >> 8) & 0xFF));
+    };
+    const auto u32 = [&](std::uint64_t v) {
+        u16(static_cast<std::uint32_t>(v & 0xFFFF));
+        u16(static_cast<std::uint32_t>((v >> 16) & 0xFFFF));
+    };
+    out.push_back('B');
+    out.push_back('M');
+    u32(fileBytes);
+    u16(0);  // reserved
+    u16(0);
+    u32(54);  // offset of the pixel data
+    u32(40);  // size of the info header
+    u32(width);
+    u32(height);  // positive: bottom-up
+    u16(1);       // planes
+    u16(24);      // bits per pixel
+    u32(0);       // no compression
+    u32(dataBytes);
+    u32(0);  // no resolution claimed
+    u32(0);
+    u32(0);  // no palette
+    u32(0);
+    for (int y = Height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
+        for (int x = 0; x < Width(); ++x) {
+            out.push_back(static_cast<char>(row[x] & 0xFF));
+            out.push_back(static_cast<char>((row[x] >> 8) & 0xFF));
+            out.push_back(static_cast<char>((row[x] >> 16) & 0xFF));
+        }
+        out.resize(out.size() + (rowBytes - width * 3), 0);
+    }
+
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+    file.close();
+    return !file.fail();
+}
+
+bool Canvas::LoadBmp(const std::string& path)
+{
+    QImage image;
+    if (!image.load(QString::fromStdString(path)) || image.isNull()) return false;
+    AssignImage(image);
+    return true;
+}
+
+}  // namespace geoskop

@@ -1,0 +1,89 @@
+// Text is the one thing Canvas leaves to QPainter: glyph shapes come from the font
+// engine, rendered without antialiasing so that every pixel is the font colour or the
+// box colour, like the rest of the picture.
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <optional>
+
+#include "raster/Canvas.h"
+#include "raster/SpanWriter.h"
+
+namespace geoskop {
+
+namespace {
+
+QFont QtFont(const FontSpec& spec)
+{
+    QFont font;
+    // Face names go through fontconfig, which maps "Times New Roman" to Liberation Serif.
+    font.setFamilies({QString::fromStdString(spec.face)});
+    font.setPixelSize(std::max(spec.pixelHeight, 1));
+    // Weights share the 100 .. 900 scale; 0 is "don't care", which means normal.
+    font.setWeight(static_cast<QFont::Weight>(spec.weight <= 0 ? 400 : std::min(spec.weight, 1000)));
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// The text with its top-left corner at (left, top) on a box of its advance x line height.
+void WriteText(QImage& image, const FontSpec& spec, std::int64_t left, std::int64_t top, std::string_view utf8,
+               std::optional<TColor> box)
+{
+    const QFont font = QtFont(spec);
+    const QFontMetrics metrics(font);
+    const QString text = ToQString(utf8);
+    const std::int64_t width = metrics.horizontalAdvance(text);
+    const std::int64_t height = metrics.height();
+    if (box) SpanWriter(image, Ink::Solid(*box, MixMode::Copy)).FillRect(left, top, left + width, top + height);
+    // Glyphs may overhang their box a little; beyond a line height in any direction
+    // nothing can reach the picture, and the painter is spared coordinates it cannot hold.
+    if (left + width + height < 0 || top + 2 * height < 0 || left - height > image.width() ||
+        top - height > image.height()) {
+        return;
+    }
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(GetRValue(spec.color), GetGValue(spec.color), GetBValue(spec.color)));
+    painter.drawText(QPoint(static_cast<int>(left), static_cast<int>(top + metrics.ascent())), text);
+}
+
+}  // namespace
+
+void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view utf8)
+{
+    std::optional<TColor> box;
+    if (brushStyle_ != BrushStyle::Clear) box = brushColor_;
+    WriteText(image_, font_, x, y, utf8, box);
+}
+
+int Canvas::TextWidth(std::string_view utf8) const
+{
+    return QFontMetrics(QtFont(font_)).horizontalAdvance(ToQString(utf8));
+}
+
+int Canvas::TextHeight(std::string_view) const { return QFontMetrics(QtFont(font_)).height(); }
+
+FontSpec Canvas::SelectFont(const FontSpec& f)
+{
+    FontSpec previous = DeviceFont();
+    deviceFont_ = f;
+    deviceFontSelected_ = true;
+    return previous;
+}
+
+void Canvas::DeviceTextOut(std::int32_t x, std::int32_t y, std::string_view utf8)
+{
+    const FontSpec& font = DeviceFont();
+    std::int64_t left = x;
+    if (align_ == TextAlign::RightTop) left -= QFontMetrics(QtFont(font)).horizontalAdvance(ToQString(utf8));
+    WriteText(image_, font, left, y, utf8, bkColor_);
+}
+
+}  // namespace geoskop

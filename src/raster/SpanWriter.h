@@ -1,0 +1,53 @@
+#pragma once
+// The one routine every shape ends in: a run of pixels of one row written as
+// D = (D & a) ^ x. The (a, x) pair may change with the hatch phase (x - y) mod 8, which
+// is how a hatched brush gets its per-pixel colour without a routine of its own.
+#include <QImage>
+#include <array>
+#include <cstdint>
+
+#include "raster/Canvas.h"
+
+namespace geoskop {
+
+// TColor 0x00BBGGRR <-> the pixel store's 0xFFRRGGBB.
+constexpr std::uint32_t ToPixel(TColor c)
+{
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr TColor FromPixel(std::uint32_t p)
+{
+    return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+}
+
+// The mathematical remainder, 0 .. 7 also for negative v.
+constexpr int Mod8(std::int64_t v) { return static_cast<int>(v & 7); }
+
+struct Ink {
+    std::array<std::uint32_t, 8> a{};
+    std::array<std::uint32_t, 8> x{};
+    bool uniform = true;
+
+    static Ink Solid(TColor c, MixMode mode);
+    // Phase 0 in `line`, the other seven phases in `gap`.
+    static Ink Hatch(TColor line, TColor gap, MixMode mode);
+};
+
+class SpanWriter {
+public:
+    SpanWriter(QImage& image, const Ink& ink);
+
+    // Columns x0 .. x1 - 1 of row y, whatever part of them lies in the picture.
+    void Fill(std::int64_t y, std::int64_t x0, std::int64_t x1);
+    // The rows y0 .. y1 - 1 of the same columns.
+    void FillRect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+
+private:
+    Ink ink_;
+    std::uint8_t* bits_;
+    qsizetype stride_;
+    std::int64_t width_;
+    std::int64_t height_;
+};
+
+}  // namespace geoskop
