@@ -126,8 +126,13 @@ protected:
 
 private:
     // One point of the great circle of plane (q, kl) at parameter t (degrees from the
-    // strike end at q - 90); leaves it in NetPointX / NetPointY.
-    void GreatCirclePoint(double q, double kl, double t);
+    // strike end at q - 90); leaves it in NetPointX / NetPointY. A PlaneTrace holds what
+    // depends on the plane alone, worked out once per circle.
+    struct PlaneTrace {
+        PlaneTrace(double q, double kl);
+        double sinDelta, cosDelta, alpha;
+    };
+    void GreatCirclePoint(const PlaneTrace& plane, double t);
     void Arrow(double Q, double KL, double gt, TColor COL, bool outward, Canvas& image1);
     void DrawEmptyNetCircle();
     void RimDots();

@@ -9,31 +9,69 @@ namespace geoskop {
 
 namespace {
 constexpr double kPi = M_PI;
-}
 
-void TFormd::GreatCirclePoint(double q, double kl, double t)
+// sin b and tan b of the tracing parameter depend on t alone, and the tracers step t by
+// quarter degrees: a table of those values (computed with the very same expressions, so
+// the points do not change by a bit) spares two thirds of the trigonometry of a circle.
+struct ParameterTable {
+    static constexpr int kSteps = 4 * 181;  // t = k / 4 for k = 0 .. 723
+    double sinB[kSteps];
+    double tanB[kSteps];
+    ParameterTable()
+    {
+        for (int k = 0; k < kSteps; ++k) {
+            const double b = (k * 0.25) * kPi / 180;
+            sinB[k] = std::sin(b);
+            tanB[k] = TanOf(b);
+        }
+    }
+};
+const ParameterTable& Parameters()
+{
+    static const ParameterTable table;
+    return table;
+}
+}  // namespace
+
+TFormd::PlaneTrace::PlaneTrace(double q, double kl)
 {
     const double delta = kl * kPi / 180;
-    const double alpha = (90 - q) * kPi / 180;
-    const double b = t * kPi / 180;
-    const double i = ArcSinSafe(std::sin(b) * std::sin(delta));
-    const double phi = std::atan(1 / (std::cos(delta) * TanOf(b)));
+    sinDelta = std::sin(delta);
+    cosDelta = std::cos(delta);
+    alpha = (90 - q) * kPi / 180;
+}
+
+void TFormd::GreatCirclePoint(const PlaneTrace& plane, double t)
+{
+    double sinB, tanB;
+    const double steps = t * 4;
+    if (steps >= 0 && steps < ParameterTable::kSteps && steps == static_cast<int>(steps)) {
+        sinB = Parameters().sinB[static_cast<int>(steps)];
+        tanB = Parameters().tanB[static_cast<int>(steps)];
+    } else {
+        const double b = t * kPi / 180;
+        sinB = std::sin(b);
+        tanB = TanOf(b);
+    }
+    const double i = ArcSinSafe(sinB * plane.sinDelta);
+    const double phi = std::atan(1 / (plane.cosDelta * tanB));
     const double r = std::sin((kPi / 2 - i) / 2) * std::sqrt(2.0) * Net.NetRadius;
-    NetPointX = Round(Net.NetCentreX + r * std::cos(phi + alpha));
-    NetPointY = Round(Net.NetCentreY - r * std::sin(phi + alpha));
+    NetPointX = Round(Net.NetCentreX + r * std::cos(phi + plane.alpha));
+    NetPointY = Round(Net.NetCentreY - r * std::sin(phi + plane.alpha));
 }
 
 void TFormd::dpm(double& q, double& kl, Canvas& image1)
 {
     const TColor saved = image1.PenColor();
+    const PlaneTrace plane(q, kl);
     RunningAngle = 0.25;
-    GreatCirclePoint(q, kl, RunningAngle);
+    GreatCirclePoint(plane, RunningAngle);
     image1.MoveTo(NetPointX, NetPointY);
     image1.SetPenWidth(1);
     image1.SetPenColor(PlaneColor);
     for (int k = 0; k < 719; ++k) {
         RunningAngle += 0.25;
-        GreatCirclePoint(q, kl, RunningAngle);
+        GreatCirclePoint(plane, RunningAngle);
         image1.LineTo(NetPointX, NetPointY);
     }
     epoloi(q, kl, image1);
@@ -43,8 +81,9 @@ void TFormd::dpm(double& q, double& kl, Canvas& image1)
 void TFormd::dpmARX(double& q, double& kl, Canvas& image1)
 {
     epoloi(q, kl, image1);
+    const PlaneTrace plane(q, kl);
     for (RunningAngle = 0.25; RunningAngle <= 180.5; RunningAngle += 0.25) {
-        GreatCirclePoint(q, kl, RunningAngle);
+        GreatCirclePoint(plane, RunningAngle);
         setpxl(NetPointX, NetPointY, image1);
     }
 }
@@ -52,12 +91,13 @@ void TFormd::dpmARX(double& q, double& kl, Canvas& image1)
 void TFormd::dpfast(double& q, double& kl, double& a, Canvas& image1)
 {
     (void)a;
+    const PlaneTrace plane(q, kl);
     RunningAngle = 4;
-    GreatCirclePoint(q, kl, RunningAngle);
+    GreatCirclePoint(plane, RunningAngle);
     image1.MoveTo(NetPointX, NetPointY);
     for (int k = 0; k < 45; ++k) {
         RunningAngle = 4.0 * (k + 1);
-        GreatCirclePoint(q, kl, RunningAngle);
+        GreatCirclePoint(plane, RunningAngle);
         image1.LineTo(NetPointX, NetPointY);
     }
 }
@@ -71,15 +111,16 @@ void TFormd::dpex(double& qe, double& kle, double& q1e, double& kl1e, Canvas& im
     const double g = AngleBetweenLines(strike, 0, q1e, kl1e, NetRadiusD()) * 180 / kPi;
     const double lo = f < g ? f : g;
     const double hi = f < g ? g : f;
+    const PlaneTrace trace(plane.q, plane.kl);
     RunningAngle = Round(lo);
     RunningAngle += 0.25;
-    GreatCirclePoint(plane.q, plane.kl, RunningAngle);
+    GreatCirclePoint(trace, RunningAngle);
     image1.MoveTo(NetPointX, NetPointY);
     image1.SetPenWidth(1);
     // The arc never spans more than 180 degrees; the bound keeps a NaN from looping.
     for (int k = 0; RunningAngle < hi && k < 2000; ++k) {
         RunningAngle += 0.25;
-        GreatCirclePoint(plane.q, plane.kl, RunningAngle);
+        GreatCirclePoint(trace, RunningAngle);
         image1.LineTo(NetPointX, NetPointY);
     }
 }

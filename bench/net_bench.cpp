@@ -1,0 +1,91 @@
+// The drawing primitives on the designed 982 x 545 picture, per call.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "net/TFormd.h"
+
+using namespace geoskop;
+
+namespace {
+
+// Text and images need a GUI application object; one for the whole run.
+QGuiApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "net_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+struct Fixture {
+    Fixture() : form(BuildVariant::Of(Build::Geoskop6), clipboard)
+    {
+        App();
+        form.FormCreate(982, 545);
+    }
+    MemoryClipboard clipboard;
+    TFormd form;
+};
+
+void BM_Gpoloi(benchmark::State& state)
+{
+    Fixture f;
+    double q = 0, kl = 30;
+    for (auto _ : state) {
+        q += 1;
+        f.form.Gpoloi(q, kl, f.form.Image1);
+    }
+}
+BENCHMARK(BM_Gpoloi);
+
+void BM_dpm(benchmark::State& state)
+{
+    Fixture f;
+    double q = 0, kl = 50;
+    for (auto _ : state) {
+        q += 7;
+        f.form.dpm(q, kl, f.form.Image1);
+    }
+}
+BENCHMARK(BM_dpm);
+
+void BM_cdc(benchmark::State& state)
+{
+    Fixture f;
+    double q = 0, kl = 40, gt = 30;
+    for (auto _ : state) {
+        q += 7;
+        f.form.cdc(q, kl, gt, f.form.Image1);
+    }
+}
+BENCHMARK(BM_cdc);
+
+void BM_CopyAndPaste(benchmark::State& state)
+{
+    Fixture f;
+    for (auto _ : state) {
+        f.form.COPYSCR();
+        f.form.PASTE();
+    }
+}
+BENCHMARK(BM_CopyAndPaste);
+
+void BM_AreaPainting(benchmark::State& state)
+{
+    Fixture f;
+    int i = 0;
+    for (auto _ : state) {
+        // Alternate two fill colours so that every call repaints the whole inside.
+        f.form.ColorGrid1.BackgroundIndex = (++i % 2) ? 11 : 15;
+        f.form.PopupPointX = 400;
+        f.form.PopupPointY = 300;
+        f.form.BG1Click();
+    }
+}
+BENCHMARK(BM_AreaPainting);
+
+}  // namespace
