@@ -1,0 +1,332 @@
+// The measurement-file commands driven as a user would: plotting, listing and re-plotting,
+// the cone selection, with the files they read and write checked byte by byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FakeShell.h"
+#include "TestSupport.h"
+#include "app/TForm1.h"
+#include "files/MeasurementReader.h"
+#include "files/MeasurementWriter.h"
+#include "geometry/NetProjection.h"
+
+using namespace geoskop;
+using geoskop::test::FakeShell;
+
+namespace {
+
+MeasurementRecord Rec(double q, double kl, std::uint8_t active = 1)
+{
+    MeasurementRecord r;
+    r.q = q;
+    r.kl = kl;
+    r.active = active;
+    return r;
+}
+
+class FileCommands : public ::testing::Test {
+protected:
+    FileCommands() : form(BuildVariant::Of(Build::Geoskop6), shell, AppSettings{})
+    {
+        form.Start();
+        shell.gauge = &form.Gauge1Progress;
+        dir = geoskop::test::TempDir();
+    }
+
+    std::string MakeFile(const std::string& name, const std::vector<MeasurementRecord>& records)
+    {
+        const std::string path = dir + "/" + name;
+        EXPECT_FALSE(WriteMeasurementFile(path, records).has_value());
+        return path;
+    }
+
+    bool CrossAt(double q, double kl) const
+    {
+        const NetPoint p = ProjectToNet(form.Net, q, kl);
+        return form.Image1.Pixel(p.x - 6, p.y) == form.PoleColor && form.Image1.Pixel(p.x, p.y - 6) == form.PoleColor;
+    }
+
+    // Pressing buttons of the selection dialog, then OK.
+    static std::function<ModalResult(DialogModel&)> List(std::function<void(TDualListDlg&)> act)
+    {
+        return [act](DialogModel& d) {
+            act(static_cast<TDualListDlg&>(d));
+            return ModalResult::Ok;
+        };
+    }
+
+    FakeShell shell;
+    TForm1 form;
+    std::string dir;
+};
+
+}  // namespace
+
+TEST_F(FileCommands, PlottingCountsEveryRecordAndDrawsThoseInUse)
+{
+    const std::string path = MakeFile("four.TEK", {Rec(10, 20), Rec(100, 30, 0), Rec(200, 40, 2), Rec(300, 50)});
+    shell.opens.push_back({path});
+    form.MenuCommand("N47");
+    EXPECT_EQ(shell.gaugeSeen, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_TRUE(CrossAt(10, 20));
+    EXPECT_FALSE(CrossAt(100, 30));
+    EXPECT_TRUE(CrossAt(200, 40));  // any non-zero flag is in use
+    EXPECT_TRUE(CrossAt(300, 50));
+    EXPECT_EQ(form.Label3Caption, path);
+    EXPECT_EQ(form.ActiveFile, path);
+    EXPECT_TRUE(shell.ioErrors.empty());
+}
+
+TEST_F(FileCommands, OtherFilterIndexesAreIgnoredByPlotting)
+{
+    const std::string path = MakeFile("a.TTK", {Rec(10, 20)});
+    const QImage before = form.Image1.Image();
+    shell.opens.push_back({path, 2});
+    form.MenuCommand("N47");
+    EXPECT_TRUE(form.UndoEnabled());  // the pole command takes its snapshot first
+    shell.opens.push_back({path, 3});
+    form.MenuCommand("N48");
+    EXPECT_EQ(form.Image1.Image(), before);
+    EXPECT_TRUE(form.ActiveFile.empty());
+    EXPECT_EQ(form.Label3Caption, "ΕΝΕΡΓΟ ΑΡΧΕΙΟ .");
+}
+
+TEST_F(FileCommands, AFileThatCannotBeOpenedIsReportedByName)
+{
+    shell.opens.push_back({dir + "/missing.TEK"});
+    form.MenuCommand("N48");
+    ASSERT_EQ(shell.ioErrors.size(), 1u);
+    EXPECT_NE(shell.ioErrors[0].find("missing.TEK"), std::string::npos);
+    EXPECT_FALSE(form.UndoEnabled());
+    EXPECT_TRUE(form.ActiveFile.empty());
+}
+
+TEST_F(FileCommands, DamagedFilesPlotWithoutHarm)
+{
+    // A truncated record, random bytes and non-finite or huge values.
+    std::vector<std::uint8_t> bytes(24 * 50 + 13);
+    std::uint32_t seed = 12345;
+    for (auto& b : bytes) b = static_cast<std::uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
+    const std::string random = dir + "/random.TEK";
+    std::ofstream(random, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string odd = MakeFile("odd.TEK", {Rec(NAN, 10), Rec(1e300, -1e300), Rec(INFINITY, 5), Rec(45, 1e9)});
+    for (const char* item : {"N47", "N48", "N50", "N51", "N52", "N53", "N54"}) {
+        for (const std::string& path : {random, odd}) {
+            shell.opens.push_back({path});
+            form.MenuCommand(item);
+        }
+    }
+    EXPECT_EQ(form.Gauge1Progress, 100);
+    EXPECT_TRUE(shell.ioErrors.empty());
+}
+
+TEST_F(FileCommands, ListingDrawsAndSavesEveryRecordOfAChosenEntryRounded)
+{
+    MeasurementRecord a = Rec(10.2, 20.0);
+    a.reserved = {1, 2, 3, 4, 5, 6, 7};
+    const std::string path = MakeFile("list.TEK", {a, Rec(9.8, 19.6, 0), Rec(30, 40)});
+    const std::string out = dir + "/out.TEK";
+    shell.opens.push_back({path});
+    shell.dialogs.push_back(List([](TDualListDlg& d) {
+        EXPECT_EQ(d.Label1.caption, "2");  // the inactive record is not listed
+        ASSERT_EQ(d.SrcList.items, (std::vector<std::string>{" 10 / 20", " 30 / 40"}));
+        d.SrcList.selected = {true, false};
+        d.IncludeBtn.onClick();
+        d.HelpBtn.onClick();
+    }));
+    shell.saves.push_back({out});
+    form.MenuCommand("N28");
+
+    const ReadResult saved = ReadAll(out);
+    ASSERT_EQ(saved.records.size(), 2u);  // both records of the entry, the inactive one too
+    for (const MeasurementRecord& r : saved.records) {
+        EXPECT_EQ(r.q, 10);
+        EXPECT_EQ(r.kl, 20);
+        EXPECT_EQ(r.active, 1);
+    }
+    EXPECT_EQ(saved.records[0].reserved, a.reserved);
+    EXPECT_TRUE(CrossAt(10, 20));
+    EXPECT_FALSE(CrossAt(30, 40));
+    EXPECT_EQ(form.CurrentQ, 10);  // the last matched record is the current element
+    EXPECT_FALSE(form.SaveSelectionRequested);
+    EXPECT_TRUE(form.DualListDlg->SrcList.items.empty());
+    EXPECT_FALSE(form.UndoEnabled());  // listing takes no snapshot
+}
+
+TEST_F(FileCommands, SaveThenCancelKeepsEverythingAndTheNextUseStartsClear)
+{
+    const std::string path = MakeFile("l.TEK", {Rec(10, 20)});
+    const QImage before = form.Image1.Image();
+    shell.opens.push_back({path});
+    shell.dialogs.push_back(List([](TDualListDlg& d) {
+        d.IncAllBtn.onClick();
+        d.HelpBtn.onClick();
+    }));
+    shell.saves.push_back({""});
+    form.MenuCommand("N28");
+    EXPECT_EQ(form.Image1.Image(), before);
+    EXPECT_TRUE(form.SaveSelectionRequested);
+
+    shell.opens.push_back({path});
+    shell.dialogs.push_back(List([](TDualListDlg& d) { EXPECT_FALSE(d.SaveSelectionRequested()); }));
+    form.MenuCommand("N28");
+}
+
+TEST_F(FileCommands, AnEmptyChoiceSavedGivesAnEmptyFile)
+{
+    const std::string path = MakeFile("inactive.TEK", {Rec(10, 20, 0), Rec(11, 21, 0)});
+    const std::string out = dir + "/empty.TEK";
+    shell.opens.push_back({path});
+    shell.dialogs.push_back(List([](TDualListDlg& d) {
+        EXPECT_EQ(d.Label1.caption, "0");
+        d.HelpBtn.onClick();
+    }));
+    shell.saves.push_back({out});
+    form.MenuCommand("N28");
+    EXPECT_TRUE(std::filesystem::exists(out));
+    EXPECT_EQ(std::filesystem::file_size(out), 0u);
+}
+
+TEST_F(FileCommands, KindOneDrawsNothingButStillSaves)
+{
+    form.ActiveKind = 1;
+    const std::string path = MakeFile("k1.TEK", {Rec(10, 20)});
+    const std::string out = dir + "/k1out.TEK";
+    const QImage before = form.Image1.Image();
+    shell.opens.push_back({path});
+    shell.dialogs.push_back(List([](TDualListDlg& d) {
+        d.IncAllBtn.onClick();
+        d.HelpBtn.onClick();
+    }));
+    shell.saves.push_back({out});
+    form.MenuCommand("N28");
+    EXPECT_EQ(form.Image1.Image(), before);
+    EXPECT_EQ(ReadAll(out).records.size(), 1u);
+}
+
+TEST_F(FileCommands, AFailedSaveIsReportedAndLeavesTheOldFile)
+{
+    const std::string path = MakeFile("src.TEK", {Rec(10, 20)});
+    shell.opens.push_back({path});
+    shell.dialogs.push_back(List([](TDualListDlg& d) {
+        d.IncAllBtn.onClick();
+        d.HelpBtn.onClick();
+    }));
+    shell.saves.push_back({dir + "/no/such/folder/out.TEK"});
+    form.MenuCommand("N28");
+    ASSERT_EQ(shell.ioErrors.size(), 1u);
+    EXPECT_NE(shell.ioErrors[0].find("out.TEK"), std::string::npos);
+    EXPECT_EQ(ReadAll(path).records.size(), 1u);
+}
+
+namespace {
+
+// A cone move as the user makes it: a right click at the axis, "ΚΙΝΗΣΗ ΚΩΝΟΥ ΤΡΙΒΗΣ .",
+// the pointer where the half-angle is wanted, a right click and "ΕΠΙΛΟΓΗ ΜΕΤΡΗΣΕΩΝ...".
+void ConeSelection(TForm1& form, FakeShell& shell, double axisQ, double axisKl, double halfAngle)
+{
+    const NetPoint axis = ProjectToNet(form.Net, axisQ, axisKl);
+    shell.popups.push_back("N36");
+    form.Image1MouseDown(MouseButton::Right, axis.x, axis.y);
+    form.ConeAxisQ = axisQ;  // exactly, not the pixel's orientation
+    form.ConeAxisKl = axisKl;
+    form.ConeHalfAngle = halfAngle;
+    shell.popups.push_back("N61");
+    shell.popups.push_back("");  // PopupMenu3 dismissed
+    form.Image1MouseDown(MouseButton::Right, axis.x, axis.y);
+}
+
+}  // namespace
+
+TEST_F(FileCommands, ConeSelectionListsEachCatchAndSavesThemAll)
+{
+    const std::string path = MakeFile("cone.TEK", {Rec(180, 65), Rec(0, 20), Rec(90, 10, 0), Rec(45, 45)});
+    shell.opens.push_back({path});
+    form.MenuCommand("N47");
+    const std::string out = dir + "/caught.TEK";
+    shell.dialogs.push_back(List([](TDualListDlg& d) {
+        // 180 / 65 is 95 degrees from the axis: inside the cone and, as an undirected
+        // line, inside its part above the horizontal too.
+        EXPECT_EQ(d.SrcList.items, (std::vector<std::string>{" 0 / 20", " 180 / 65", " 180 / 65", " 45 / 45"}));
+        d.SrcList.selected = {true, false, false, false};
+        d.IncludeBtn.onClick();
+        d.HelpBtn.onClick();
+    }));
+    shell.saves.push_back({out});
+    ConeSelection(form, shell, 0, 20, 100);
+
+    const ReadResult saved = ReadAll(out);
+    ASSERT_EQ(saved.records.size(), 4u);  // every catch, not only the one chosen
+    EXPECT_EQ(saved.records[0].q, 180);
+    EXPECT_EQ(saved.records[1].q, 180);
+    for (const MeasurementRecord& r : saved.records) EXPECT_EQ(r.active, 1);
+    EXPECT_EQ(form.DragMode, 0);
+    EXPECT_TRUE(form.PopupMenu2.Find("N34")->enabled);
+    EXPECT_FALSE(form.PopupMenu2.Find("N37")->enabled);
+    EXPECT_EQ(shell.popupMenus.back(), "PopupMenu3");
+}
+
+TEST_F(FileCommands, ConeSelectionNeedsAnActiveFile)
+{
+    ConeSelection(form, shell, 0, 60, 20);
+    EXPECT_EQ(shell.messages, (std::vector<std::string>{"ΕΠΕΛΕΞΕ ΠΡΩΤΑ ΕΝΑ ΑΡΧΕΙΟ ."}));
+    EXPECT_EQ(form.DragMode, 0);
+}
+
+TEST_F(FileCommands, TheActiveFileDoesNotLiveInTheStatusLabel)
+{
+    const std::string path = MakeFile("act.TEK", {Rec(10, 55)});
+    shell.opens.push_back({path});
+    form.MenuCommand("N47");
+    form.Label3Caption = "Δ.Κ. / Γ.Κ. : 120 / 30";  // what the block view writes there
+    shell.dialogs.push_back(List([](TDualListDlg& d) { EXPECT_EQ(d.SrcList.items.size(), 1u); }));
+    ConeSelection(form, shell, 0, 60, 20);
+    EXPECT_TRUE(shell.ioErrors.empty());
+    EXPECT_TRUE(shell.dialogs.empty());
+
+    form.MenuCommand("N21");  // clearing the net ends the active file
+    EXPECT_TRUE(form.ActiveFile.empty());
+}
+
+TEST_F(FileCommands, ChosenConeRecordsAreDrawnInTheDrawingColour)
+{
+    const std::string path = MakeFile("colour.TEK", {Rec(10, 55)});
+    shell.opens.push_back({path});
+    form.MenuCommand("N48");
+    shell.colours.push_back(clRed);
+    shell.dialogs.push_back(List([](TDualListDlg& d) {
+        d.Button1.onClick();  // "ΧΡΩΜΑ..."
+        d.IncAllBtn.onClick();
+    }));
+    ConeSelection(form, shell, 0, 60, 20);
+    const NetPoint p = ProjectToNet(form.Net, 10, 55);
+    EXPECT_EQ(form.Image1.Pixel(p.x - 6, p.y), clRed);
+    EXPECT_EQ(form.Image1.Pixel(p.x, p.y - 6), clRed);
+    EXPECT_EQ(form.PoleColor, clBlack);  // given back after the drawing
+    EXPECT_EQ(form.DrawColor, clRed);    // kept for later commands
+    EXPECT_EQ(form.Image1.PenColor(), clBlack);
+}
+
+TEST_F(FileCommands, UndoChosenInTheSelectionMenuRunsBeforeTheDialogOpens)
+{
+    const std::string path = MakeFile("undo.TEK", {Rec(10, 55)});
+    shell.opens.push_back({path});
+    form.MenuCommand("N47");
+    const NetPoint axis = ProjectToNet(form.Net, 0, 60);
+    shell.popups.push_back("N36");
+    form.Image1MouseDown(MouseButton::Right, axis.x, axis.y);
+    form.Image1MouseMove(axis.x + 30, axis.y);  // the cone is drawn
+    const QImage withCone = form.Image1.Image();
+    QImage whenShown;
+    shell.popups.push_back("N61");
+    shell.popups.push_back("N43");
+    shell.dialogs.push_back([&](DialogModel&) {
+        whenShown = form.Image1.Image();
+        return ModalResult::Cancel;
+    });
+    form.Image1MouseDown(MouseButton::Right, axis.x, axis.y);
+    EXPECT_NE(whenShown, withCone);
+    EXPECT_TRUE(CrossAt(10, 55));
+}
