@@ -13,6 +13,7 @@
 #include "files/EntryText.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementSummary.h"
+#include "text/Format.h"
 
 using namespace geoskop;
 
@@ -53,6 +54,16 @@ TEST(EntryText, RoundsBothAnglesTiesToEven)
         {1e300, -1e300, " 1073741824 / -1073741824"},  // saturated, never overflowed
     };
     for (const auto& c : cases) EXPECT_EQ(EntryText(c.q, c.kl), c.text) << c.q << " / " << c.kl;
+}
+
+TEST(EntryText, IsTheProgramsFormatPattern)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> wide(-2e9, 2e9), narrow(-400, 400);
+    for (int i = 0; i < 2000; ++i) {
+        const double q = i % 2 ? wide(rng) : narrow(rng), kl = i % 3 ? narrow(rng) : std::round(narrow(rng)) + 0.5;
+        EXPECT_EQ(EntryText(q, kl), Format(" %d / %d", {q, kl})) << q << " / " << kl;
+    }
 }
 
 TEST(EntryText, OnlyTheExactTextOfSomeRecordParses)

@@ -24,7 +24,14 @@ void AddItems(ListControl& list, std::vector<std::string> added)
         list.selected.resize(list.items.size(), false);
         return;
     }
-    std::stable_sort(added.begin(), added.end());
+    // Equal texts are interchangeable (all arrive unselected), so no stable sort is needed.
+    std::sort(added.begin(), added.end());
+    if (list.items.empty()) {
+        list.items = std::move(added);
+        list.selected.assign(list.items.size(), false);
+        list.itemIndex = -1;
+        return;
+    }
     std::vector<std::string> items;
     std::vector<bool> selected;
     items.reserve(list.items.size() + added.size());

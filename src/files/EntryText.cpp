@@ -3,13 +3,29 @@
 #include <charconv>
 
 #include "geometry/Round.h"
-#include "text/Format.h"
 
 namespace geoskop {
 
+namespace {
+
+// Format(" %d / %d", a, b), written straight into one small string: a million-record
+// listing spends its time here.
+std::string EntryTextOf(std::int32_t a, std::int32_t b)
+{
+    char num[16];
+    std::string s;
+    s += ' ';
+    s.append(num, std::to_chars(num, num + sizeof num, a).ptr);
+    s += " / ";
+    s.append(num, std::to_chars(num, num + sizeof num, b).ptr);
+    return s;
+}
+
+}  // namespace
+
 std::string EntryText(double q, double kl)
 {
-    return Format(" %d / %d", {std::int64_t{Round(q)}, std::int64_t{Round(kl)}});
+    return EntryTextOf(Round(q), Round(kl));
 }
 
 EntryKey EntryKeyOf(double q, double kl)
@@ -34,7 +50,7 @@ std::optional<EntryKey> ParseEntryText(std::string_view text)
     if (ra.ec != std::errc{} || ra.ptr != aEnd || rb.ec != std::errc{} || rb.ptr != bEnd) return std::nullopt;
     if (a < -kRoundLimit || a > kRoundLimit || b < -kRoundLimit || b > kRoundLimit) return std::nullopt;
     const EntryKey key{static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)};
-    if (EntryText(key.q, key.kl) != text) return std::nullopt;
+    if (EntryTextOf(key.q, key.kl) != text) return std::nullopt;
     return key;
 }
 

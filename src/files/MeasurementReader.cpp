@@ -125,7 +125,7 @@ bool MeasurementReader::Next(MeasurementRecord& record)
             return false;
         }
     }
-    record = MeasurementRecord::Decode(buffer_.data() + bufferStart_);
+    record.DecodeFrom(buffer_.data() + bufferStart_);
     bufferStart_ += MeasurementRecord::kSize;
     ++position_;
     return true;
@@ -150,8 +150,13 @@ ReadResult ReadAll(const std::string& path)
     // The length is only a promise: a sparse or changing file must not make us reserve
     // more than a sane first step.
     result.records.reserve(std::min<std::size_t>(reader.RecordCount(), std::size_t{1} << 22));
-    MeasurementRecord r;
-    while (reader.Next(r)) result.records.push_back(r);
+    // Decoded straight into place: a copy of a record just written byte by byte stalls
+    // on store forwarding and costs more than the decoding.
+    for (;;) {
+        result.records.emplace_back();
+        if (!reader.Next(result.records.back())) break;
+    }
+    result.records.pop_back();
     result.error = reader.Error();
     return result;
 }

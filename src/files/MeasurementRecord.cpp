@@ -10,17 +10,27 @@ static_assert(std::numeric_limits<double>::is_iec559, "records hold IEEE 754 dou
 
 namespace {
 
+// Spelled out byte by byte (no loop) so that the compiler sees a plain 8-byte load or
+// store on a little-endian host, and a byte swap on any other.
 void PutDouble(double v, std::uint8_t* out)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    const auto b = std::bit_cast<std::uint64_t>(v);
+    out[0] = static_cast<std::uint8_t>(b);
+    out[1] = static_cast<std::uint8_t>(b >> 8);
+    out[2] = static_cast<std::uint8_t>(b >> 16);
+    out[3] = static_cast<std::uint8_t>(b >> 24);
+    out[4] = static_cast<std::uint8_t>(b >> 32);
+    out[5] = static_cast<std::uint8_t>(b >> 40);
+    out[6] = static_cast<std::uint8_t>(b >> 48);
+    out[7] = static_cast<std::uint8_t>(b >> 56);
 }
 
 double GetDouble(const std::uint8_t* in)
 {
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= std::uint64_t{in[i]} << (8 * i);
-    return std::bit_cast<double>(bits);
+    using U = std::uint64_t;
+    const U b = U{in[0]} | U{in[1]} << 8 | U{in[2]} << 16 | U{in[3]} << 24 | U{in[4]} << 32 | U{in[5]} << 40 |
+                U{in[6]} << 48 | U{in[7]} << 56;
+    return std::bit_cast<double>(b);
 }
 
 }  // namespace
@@ -50,13 +60,18 @@ MeasurementRecord::Bytes MeasurementRecord::Encode() const
     return b;
 }
 
+void MeasurementRecord::DecodeFrom(const std::uint8_t* bytes)
+{
+    q = GetDouble(bytes);
+    kl = GetDouble(bytes + 8);
+    active = bytes[16];
+    for (std::size_t i = 0; i < reserved.size(); ++i) reserved[i] = bytes[17 + i];
+}
+
 MeasurementRecord MeasurementRecord::Decode(const std::uint8_t* bytes)
 {
     MeasurementRecord r;
-    r.q = GetDouble(bytes);
-    r.kl = GetDouble(bytes + 8);
-    r.active = bytes[16];
-    for (std::size_t i = 0; i < r.reserved.size(); ++i) r.reserved[i] = bytes[17 + i];
+    r.DecodeFrom(bytes);
     return r;
 }
 

@@ -36,6 +36,7 @@ struct MeasurementRecord {
     Bytes Encode() const;
     void EncodeTo(std::uint8_t* out) const;  // writes kSize bytes
     static MeasurementRecord Decode(const std::uint8_t* bytes);  // reads kSize bytes
+    void DecodeFrom(const std::uint8_t* bytes);                  // the same, in place
 };
 
 }  // namespace geoskop

@@ -1,0 +1,164 @@
+// Measurement files: reading raw, listing, and re-plotting every entry of a file.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dialogs/DualListDlg.h"
+#include "files/EntryIndex.h"
+#include "files/EntryText.h"
+#include "files/MeasurementReader.h"
+#include "files/MeasurementWriter.h"
+
+using namespace geoskop;
+
+namespace {
+
+std::vector<MeasurementRecord> FieldRecords(std::size_t n)
+{
+    std::mt19937 rng(1234);
+    std::uniform_real_distribution<double> q(0, 360), kl(0, 90);
+    std::vector<MeasurementRecord> records(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        records[i].q = q(rng);
+        records[i].kl = kl(rng);
+        records[i].active = i % 10 == 9 ? 0 : 1;
+    }
+    return records;
+}
+
+// Files of the sizes measured, written once per run and removed at its end.
+class BenchFiles {
+public:
+    BenchFiles()
+    {
+        char pattern[] = "/tmp/geoskop-bench-XXXXXX";
+        if (const char* made = mkdtemp(pattern)) dir_ = made;
+    }
+    ~BenchFiles()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    const std::string& PathFor(std::size_t n)
+    {
+        auto it = paths_.find(n);
+        if (it == paths_.end()) {
+            const std::string path = dir_ + "/r" + std::to_string(n) + ".TEK";
+            WriteMeasurementFile(path, FieldRecords(n));
+            it = paths_.emplace(n, path).first;
+        }
+        return it->second;
+    }
+
+private:
+    std::string dir_;
+    std::map<std::size_t, std::string> paths_;
+};
+
+BenchFiles& Files()
+{
+    static BenchFiles files;
+    return files;
+}
+
+void BM_ReadAll(benchmark::State& state)
+{
+    const std::string& path = Files().PathFor(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        ReadResult r = ReadAll(path);
+        benchmark::DoNotOptimize(r.records.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 24);
+}
+BENCHMARK(BM_ReadAll)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The plotting commands' loop without the drawing: stream, gauge value, in-use test.
+void BM_StreamWithGauge(benchmark::State& state)
+{
+    const std::string& path = Files().PathFor(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        MeasurementReader reader(path);
+        int gauge = 0;
+        std::size_t inUse = 0;
+        ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t i, std::size_t n) {
+            gauge = ProgressPercent(i + 1, n);
+            inUse += r.InUse();
+        });
+        benchmark::DoNotOptimize(gauge);
+        benchmark::DoNotOptimize(inUse);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StreamWithGauge)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The listing: every record in use becomes an entry text.
+void BM_ListingEntries(benchmark::State& state)
+{
+    const std::vector<MeasurementRecord> records = FieldRecords(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::string> entries = ListingEntries(records);
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ListingEntries)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// ... and fills the dialog's sorted source list with them.
+void BM_ListingDialogFill(benchmark::State& state)
+{
+    const std::vector<std::string> entries = ListingEntries(FieldRecords(static_cast<std::size_t>(state.range(0))));
+    TDualListDlg dlg;
+    for (auto _ : state) {
+        dlg.Prepare(entries);
+        benchmark::DoNotOptimize(dlg.SrcList.items.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
+}
+BENCHMARK(BM_ListingDialogFill)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// ">>" on a file and OK: every entry chosen, matched back to its records from the one
+// reading. Counts the records the command would draw.
+void BM_ChooseAllAndMatch(benchmark::State& state)
+{
+    const std::vector<MeasurementRecord> records = FieldRecords(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::string> entries = ListingEntries(records);
+    TDualListDlg dlg;
+    std::size_t drawn = 0;
+    for (auto _ : state) {
+        dlg.Prepare(entries);
+        dlg.IncAllBtnClick();
+        const EntryIndex index(records);
+        drawn = 0;
+        for (const std::string& entry : dlg.DstList.items) drawn += index.Matches(entry).size();
+        benchmark::DoNotOptimize(drawn);
+    }
+    state.counters["drawn"] = static_cast<double>(drawn);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ChooseAllAndMatch)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same matching done as one pass per chosen entry, on records already in memory
+// (the file itself is not even re-read): what the index replaces.
+void BM_ChooseAllPassPerEntry(benchmark::State& state)
+{
+    const std::vector<MeasurementRecord> records = FieldRecords(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::string> entries = ListingEntries(records);
+    for (auto _ : state) {
+        std::size_t drawn = 0;
+        for (const std::string& entry : entries) {
+            for (const MeasurementRecord& r : records) drawn += r.Finite() && EntryText(r.q, r.kl) == entry;
+        }
+        benchmark::DoNotOptimize(drawn);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ChooseAllPassPerEntry)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
