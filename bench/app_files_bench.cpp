@@ -1,0 +1,99 @@
+// The measurement-file commands as a user runs them: plotting whole files, listing a file
+// and re-plotting every entry of it. Each figure is one whole command.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <map>
+#include <random>
+
+#include "app/TForm1.h"
+#include "files/MeasurementWriter.h"
+
+using namespace geoskop;
+
+namespace {
+
+QGuiApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "app_files_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+// Opens the given file, and either cancels the selection dialog or takes every entry.
+class BenchShell final : public Shell {
+public:
+    std::string file;
+    bool chooseAll = false;
+    ModalResult ShowModal(DialogModel& dialog) override
+    {
+        if (!chooseAll) return ModalResult::Cancel;
+        static_cast<TDualListDlg&>(dialog).IncAllBtnClick();
+        return ModalResult::Ok;
+    }
+    void Message(const std::string&) override {}
+    ModalResult Ask(const std::string&, const std::string&) override { return ModalResult::Ok; }
+    bool OpenFile(FileDialogModel& d) override
+    {
+        d.fileName = file;
+        d.filterIndex = 1;
+        return true;
+    }
+    bool SaveFile(FileDialogModel&) override { return false; }
+    std::optional<TColor> ChooseColor(TColor) override { return std::nullopt; }
+    std::string Popup(Menu&, int, int, const std::function<void(const std::string&)>&) override { return ""; }
+    Clipboard& SystemClipboard() override { return clipboard; }
+    bool ShellOpen(const std::string&) override { return false; }
+    void SetBusy(bool) override {}
+    void IoError(const std::string&) override { std::abort(); }
+    void Refresh() override {}
+    MemoryClipboard clipboard;
+};
+
+// Field-like data: dip directions anywhere, dips spread over the steep half, whole and
+// fractional degrees mixed, so that the listing holds many repeated entries.
+const std::string& File(std::size_t n)
+{
+    static std::map<std::size_t, std::string> made;
+    auto& path = made[n];
+    if (path.empty()) {
+        path = "/tmp/geoskop-bench-" + std::to_string(n) + ".TEK";
+        std::mt19937 rng(42);
+        std::uniform_real_distribution<double> q(0, 360), kl(20, 90);
+        std::vector<MeasurementRecord> records(n);
+        for (auto& r : records) {
+            r.q = q(rng);
+            r.kl = kl(rng);
+        }
+        if (WriteMeasurementFile(path, records)) std::abort();
+    }
+    return path;
+}
+
+void Run(benchmark::State& state, const char* command, bool chooseAll)
+{
+    App();
+    BenchShell shell;
+    shell.file = File(static_cast<std::size_t>(state.range(0)));
+    shell.chooseAll = chooseAll;
+    TForm1 form(BuildVariant::Of(Build::Geoskop6), shell, AppSettings{});
+    form.Start();
+    for (auto _ : state) form.MenuCommand(command);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PlotPoles(benchmark::State& state) { Run(state, "N47", false); }
+void BM_PlotPlanes(benchmark::State& state) { Run(state, "N48", false); }
+void BM_ListFile(benchmark::State& state) { Run(state, "N28", false); }
+void BM_ListAndPlotEveryEntry(benchmark::State& state) { Run(state, "N28", true); }
+
+BENCHMARK(BM_PlotPoles)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotPlanes)->Arg(100000)->Arg(1000000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ListFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListAndPlotEveryEntry)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
