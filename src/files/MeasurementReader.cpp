@@ -22,7 +22,9 @@ MeasurementReader::MeasurementReader(std::string path) : path_(std::move(path))
 {
     int fd;
     do {
-        fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so that a named pipe chosen by mistake cannot hang the open; it
+        // has no length and reads as empty.
+        fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         error_ = FileError::FromErrno(FileError::Kind::Open, path_, errno);

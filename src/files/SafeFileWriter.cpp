@@ -48,6 +48,10 @@ SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target))
         if (!ec) finalPath = resolved;
     }
     finalPath_ = finalPath.string();
+    if (target_.empty()) {
+        Fail(ENOENT, "");
+        return;
+    }
     if (finalPath.filename().empty()) {
         Fail(EISDIR, "");
         return;

@@ -1,8 +1,9 @@
 // geoskop-tek: makes, lists and describes measurement files (*.TEK) from the command line.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -42,18 +43,26 @@ int Usage(const std::string& problem)
 
 bool ReadText(const std::string& path, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // POSIX calls rather than a stream: a stream opens a folder without complaint and
+    // then reads it as empty.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         std::cerr << path << ": cannot open: " << std::generic_category().message(errno) << "\n";
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        std::cerr << path << ": read error: " << std::generic_category().message(errno) << "\n";
-        return false;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::cerr << path << ": read error: " << std::generic_category().message(errno) << "\n";
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
     }
-    text = ss.str();
+    ::close(fd);
     return true;
 }
 
