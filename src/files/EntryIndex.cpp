@@ -61,6 +61,7 @@ std::vector<std::size_t> MatchPlan(std::span<const MeasurementRecord> records, s
 std::vector<std::string> ListingEntries(std::span<const MeasurementRecord> records)
 {
     std::vector<std::string> entries;
+    entries.reserve(records.size());
     for (const MeasurementRecord& r : records) {
         if (r.InUse()) entries.push_back(EntryText(r.q, r.kl));
     }
