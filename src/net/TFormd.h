@@ -9,7 +9,10 @@
 // leaves a result in shared state (the last projected point, the common plane, the
 // picking slot), the member of the same name here does that write.
 #include <QImage>
+#include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "geometry/NetProjection.h"
 #include "geometry/Orientation.h"
@@ -79,6 +82,14 @@ public:
 
     // ---- great and small circles ----------------------------------------------------------
     void dpm(double& q, double& kl, Canvas& image1);
+    // dpm in two halves: tracing the 720 points (pure, safe to run on many planes at
+    // once) and drawing them. dpm is exactly TraceGreatCircle, then DrawTracedPlane.
+    static constexpr int kPlanePoints = 720;
+    using PlaneTraceBuffer = std::array<NetPoint, kPlanePoints>;
+    void TraceGreatCircle(double q, double kl, PlaneTraceBuffer& points) const;
+    void DrawTracedPlane(double& q, double& kl, const PlaneTraceBuffer& points, Canvas& image1);
+    // TraceGreatCircle of many planes, spread over the processor's cores.
+    void TraceGreatCircles(std::span<const Orientation> planes, std::vector<PlaneTraceBuffer>& points) const;
     void dpmARX(double& q, double& kl, Canvas& image1);
     void dpfast(double& q, double& kl, double& a, Canvas& image1);
     void dpex(double& qe, double& kle, double& q1e, double& kl1e, Canvas& image1);
@@ -132,6 +143,7 @@ private:
         PlaneTrace(double q, double kl);
         double sinDelta, cosDelta, alpha;
     };
+    NetPoint GreatCirclePointOf(const PlaneTrace& plane, double t) const;
     void GreatCirclePoint(const PlaneTrace& plane, double t);
     void Arrow(double Q, double KL, double gt, TColor COL, bool outward, Canvas& image1);
     void DrawEmptyNetCircle();

@@ -1,5 +1,7 @@
 // Great circles, small circles and pixel circles, traced point by point.
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
@@ -41,7 +43,7 @@ TFormd::PlaneTrace::PlaneTrace(double q, double kl)
     alpha = (90 - q) * kPi / 180;
 }
 
-void TFormd::GreatCirclePoint(const PlaneTrace& plane, double t)
+NetPoint TFormd::GreatCirclePointOf(const PlaneTrace& plane, double t) const
 {
     double sinB, tanB;
     const double steps = t * 4;
@@ -56,26 +58,61 @@ void TFormd::GreatCirclePoint(const PlaneTrace& plane, double t)
     const double i = ArcSinSafe(sinB * plane.sinDelta);
     const double phi = std::atan(1 / (plane.cosDelta * tanB));
     const double r = std::sin((kPi / 2 - i) / 2) * std::sqrt(2.0) * Net.NetRadius;
-    NetPointX = Round(Net.NetCentreX + r * std::cos(phi + plane.alpha));
-    NetPointY = Round(Net.NetCentreY - r * std::sin(phi + plane.alpha));
+    return {Round(Net.NetCentreX + r * std::cos(phi + plane.alpha)), Round(Net.NetCentreY - r * std::sin(phi + plane.alpha))};
+}
+
+void TFormd::GreatCirclePoint(const PlaneTrace& plane, double t)
+{
+    const NetPoint p = GreatCirclePointOf(plane, t);
+    NetPointX = p.x;
+    NetPointY = p.y;
+}
+
+void TFormd::TraceGreatCircle(double q, double kl, PlaneTraceBuffer& points) const
+{
+    // t = 0.25, 0.5, ... 180: quarter degrees are exact, so the sum of steps and the
+    // product give the same t.
+    const PlaneTrace plane(q, kl);
+    for (int k = 0; k < kPlanePoints; ++k) points[k] = GreatCirclePointOf(plane, 0.25 * (k + 1));
+}
+
+void TFormd::DrawTracedPlane(double& q, double& kl, const PlaneTraceBuffer& points, Canvas& image1)
+{
+    const TColor saved = image1.PenColor();
+    image1.MoveTo(points[0].x, points[0].y);
+    image1.SetPenWidth(1);
+    image1.SetPenColor(PlaneColor);
+    for (int k = 1; k < kPlanePoints; ++k) image1.LineTo(points[k].x, points[k].y);
+    NetPointX = points[kPlanePoints - 1].x;
+    NetPointY = points[kPlanePoints - 1].y;
+    RunningAngle = 180;
+    epoloi(q, kl, image1);
+    image1.SetPenColor(saved);
 }
 
 void TFormd::dpm(double& q, double& kl, Canvas& image1)
 {
-    const TColor saved = image1.PenColor();
-    const PlaneTrace plane(q, kl);
-    RunningAngle = 0.25;
-    GreatCirclePoint(plane, RunningAngle);
-    image1.MoveTo(NetPointX, NetPointY);
-    image1.SetPenWidth(1);
-    image1.SetPenColor(PlaneColor);
-    for (int k = 0; k < 719; ++k) {
-        RunningAngle += 0.25;
-        GreatCirclePoint(plane, RunningAngle);
-        image1.LineTo(NetPointX, NetPointY);
+    PlaneTraceBuffer points;
+    TraceGreatCircle(q, kl, points);
+    DrawTracedPlane(q, kl, points, image1);
+}
+
+void TFormd::TraceGreatCircles(std::span<const Orientation> planes, std::vector<PlaneTraceBuffer>& points) const
+{
+    points.resize(planes.size());
+    const std::size_t n = planes.size();
+    const unsigned cores = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+    const std::size_t workers = n < 64 ? 1 : std::min<std::size_t>(cores, n / 32);
+    auto trace = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) TraceGreatCircle(planes[i].q, planes[i].kl, points[i]);
+    };
+    if (workers <= 1) {
+        trace(0, n);
+        return;
     }
-    epoloi(q, kl, image1);
-    image1.SetPenColor(saved);
+    std::vector<std::jthread> threads;
+    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(trace, n * w / workers, n * (w + 1) / workers);
+    trace(0, n / workers);
 }
 
 void TFormd::dpmARX(double& q, double& kl, Canvas& image1)

@@ -44,8 +44,42 @@ void TForm1::PlotFile(int member)
     ActiveFile = path;
     SetGauge(0);
 
+    // Great circles are traced a batch at a time on every core, then drawn in file order
+    // with the gauge counting record by record, exactly as one circle after another.
+    const bool planes = member == kPlanes || member == kPlanesOfPoles;
+    struct Pending {
+        MeasurementRecord record;
+        std::size_t index, count;
+    };
+    std::vector<Pending> batch;
+    std::vector<Orientation> toTrace;
+    std::vector<PlaneTraceBuffer> traced;
+    auto flushPlanes = [&] {
+        toTrace.clear();
+        for (const Pending& p : batch) {
+            if (!p.record.InUse()) continue;
+            toTrace.push_back(member == kPlanes ? Orientation{p.record.q, p.record.kl}
+                                                : PoleOfPlane(p.record.q, p.record.kl));
+        }
+        TraceGreatCircles(toTrace, traced);
+        std::size_t next = 0;
+        for (const Pending& p : batch) {
+            SetGauge(ProgressPercent(p.index + 1, p.count));
+            if (!p.record.InUse()) continue;
+            Orientation& o = toTrace[next];
+            DrawTracedPlane(o.q, o.kl, traced[next], Image1);
+            ++next;
+        }
+        batch.clear();
+    };
+
     const std::optional<FileError> error =
         ForEachRecord(reader, [&](const MeasurementRecord& record, std::size_t i, std::size_t n) {
+            if (planes) {
+                batch.push_back({record, i, n});
+                if (batch.size() == 4096) flushPlanes();
+                return;
+            }
             SetGauge(ProgressPercent(i + 1, n));
             if (!record.InUse()) return;
             double q = record.q, kl = record.kl, gt = kFileArrow;
@@ -53,17 +87,9 @@ void TForm1::PlotFile(int member)
             case kPoles:
                 Gpoloi(q, kl, Image1);
                 break;
-            case kPlanes:
-                dpm(q, kl, Image1);
-                break;
-            case kPolesOfPlanes:
-            case kPlanesOfPoles: {
+            case kPolesOfPlanes: {
                 Orientation p = PoleOfPlane(q, kl);
-                if (member == kPolesOfPlanes) {
-                    Gpoloi(p.q, p.kl, Image1);
-                } else {
-                    dpm(p.q, p.kl, Image1);
-                }
+                Gpoloi(p.q, p.kl, Image1);
                 break;
             }
             case kNormal:
@@ -77,6 +103,7 @@ void TForm1::PlotFile(int member)
                 break;
             }
         });
+    if (planes) flushPlanes();
     if (error) IoError(error->Message());
 }
 
