@@ -105,9 +105,11 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
             if (auto d = std::get_if<double>(&a)) n = Round(*d);
             else if (auto k = std::get_if<std::int64_t>(&a)) n = *k;
             else throw std::invalid_argument("Format: number expected");
-            text = std::to_string(n < 0 ? -n : n);
-            if (precision > 0 && static_cast<int>(text.size()) < precision) text.insert(0, precision - text.size(), '0');
-            if (n < 0) text.insert(0, "-");
+            const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+            text = std::to_string(magnitude);
+            if (precision > 0 && static_cast<int>(text.size()) < precision)
+                text = std::string(precision - text.size(), '0') + text;
+            if (n < 0) text = "-" + text;
             break;
         }
         case 'f':

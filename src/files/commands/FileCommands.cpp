@@ -205,7 +205,15 @@ void TForm1::N28Click()
             CurrentQ = Round(record.q);
             CurrentKl = Round(record.kl);
             DrawAsActiveKind();
-            if (writer) writer->Append(CurrentQ, CurrentKl, record.reserved);
+            if (writer && !writer->Append(CurrentQ, CurrentKl, record.reserved)) {
+                // The old file stays as it was; what is drawn stays drawn.
+                IoError(writer->Error()->Message());
+                writer->Discard();
+                DualListDlg->ClearLists();
+                SaveSelectionRequested = false;
+                Image1.SetPenColor(penBefore);
+                return;
+            }
         }
     }
 
