@@ -2,7 +2,7 @@
 // and re-plotting every entry of it. Each figure is one whole command.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "BenchApp.h"
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -11,18 +11,9 @@
 #include "files/MeasurementWriter.h"
 
 using namespace geoskop;
+using geoskop::bench::App;
 
 namespace {
-
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "app_files_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 // Opens the given file, and either cancels the selection dialog or takes every entry.
 class BenchShell final : public Shell {

@@ -1,25 +1,15 @@
 // The drawing primitives on the designed 982 x 545 picture, per call.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "BenchApp.h"
 #include <cstdlib>
 
 #include "net/TFormd.h"
 
 using namespace geoskop;
+using geoskop::bench::App;
 
 namespace {
-
-// Text and images need a GUI application object; one for the whole run.
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "net_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 struct Fixture {
     Fixture() : form(BuildVariant::Of(Build::Geoskop6), clipboard)

@@ -6,6 +6,7 @@
 // hold no behaviour of their own.
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/DualListDlg.h"
 #include "dialogs/EntryDialogs.h"
+#include "files/MeasurementRecord.h"
 #include "net/TFormd.h"
 #include "text/Format.h"
 
@@ -178,6 +180,11 @@ private:
     void PitchCommand(int kind);
     void EntryCommand(const char* caption);
     void PlotFile(int member);
+    // Draws the records of every entry of DstList, entry by entry in list order and the
+    // records of one entry in file order, each as the current element kind; onMatch runs
+    // after each drawing and stops the whole by returning false.
+    bool ReplotChosen(const std::vector<MeasurementRecord>& records, bool inDrawColour,
+                      const std::function<bool(const MeasurementRecord&)>& onMatch);
     void DrawReadout(const std::string& text);
     void EndConeMove();
 

@@ -152,6 +152,34 @@ void TForm1::DrawAsActiveKind()
     }
 }
 
+bool TForm1::ReplotChosen(const std::vector<MeasurementRecord>& records, bool inDrawColour,
+                          const std::function<bool(const MeasurementRecord&)>& onMatch)
+{
+    const EntryIndex index(records);
+    const std::vector<std::string> chosen = DualListDlg->DstList.items;
+    const std::size_t m = chosen.size();
+    // With inDrawColour every chosen record shows in the drawing colour, whatever the
+    // colour of its kind; the kind's colour is given back after each drawing.
+    TColor* kindColour = !inDrawColour                           ? nullptr
+                         : (ActiveKind == 0 || ActiveKind == 4) ? &PoleColor
+                         : (ActiveKind == 2 || ActiveKind == 5) ? &PlaneColor
+                                                                : nullptr;
+    for (std::size_t k = 0; k < m; ++k) {
+        SetGauge(Round((k + 1) * 100.0 / m));
+        Image1.SetPenColor(DrawColor);
+        for (const std::size_t i : index.Matches(chosen[k])) {
+            CurrentQ = Round(records[i].q);
+            CurrentKl = Round(records[i].kl);
+            const TColor saved = kindColour ? *kindColour : 0;
+            if (kindColour) *kindColour = DrawColor;
+            DrawAsActiveKind();
+            if (kindColour) *kindColour = saved;
+            if (!onMatch(records[i])) return false;
+        }
+    }
+    return true;
+}
+
 void TForm1::N28Click()
 {
     const TColor penBefore = Image1.PenColor();
@@ -194,27 +222,18 @@ void TForm1::N28Click()
         }
     }
 
-    const EntryIndex index(file.records);
-    const std::vector<std::string> chosen = DualListDlg->DstList.items;
-    const std::size_t m = chosen.size();
-    for (std::size_t k = 0; k < m; ++k) {
-        SetGauge(Round((k + 1) * 100.0 / m));
-        Image1.SetPenColor(DrawColor);
-        for (const std::size_t i : index.Matches(chosen[k])) {
-            const MeasurementRecord& record = file.records[i];
-            CurrentQ = Round(record.q);
-            CurrentKl = Round(record.kl);
-            DrawAsActiveKind();
-            if (writer && !writer->Append(CurrentQ, CurrentKl, record.reserved)) {
-                // The old file stays as it was; what is drawn stays drawn.
-                IoError(writer->Error()->Message());
-                writer->Discard();
-                DualListDlg->ClearLists();
-                SaveSelectionRequested = false;
-                Image1.SetPenColor(penBefore);
-                return;
-            }
-        }
+    const bool drawn = ReplotChosen(file.records, false, [&](const MeasurementRecord& record) {
+        if (!writer || writer->Append(CurrentQ, CurrentKl, record.reserved)) return true;
+        // The old file stays as it was; what is drawn stays drawn.
+        IoError(writer->Error()->Message());
+        writer->Discard();
+        return false;
+    });
+    if (!drawn) {
+        DualListDlg->ClearLists();
+        SaveSelectionRequested = false;
+        Image1.SetPenColor(penBefore);
+        return;
     }
 
     DualListDlg->ClearLists();
@@ -264,25 +283,7 @@ void TForm1::N61Click()
         }
     }
 
-    const EntryIndex index(file.records);
-    const std::vector<std::string> chosen = DualListDlg->DstList.items;
-    const std::size_t m = chosen.size();
-    for (std::size_t k = 0; k < m; ++k) {
-        SetGauge(Round((k + 1) * 100.0 / m));
-        Image1.SetPenColor(DrawColor);
-        for (const std::size_t i : index.Matches(chosen[k])) {
-            CurrentQ = Round(file.records[i].q);
-            CurrentKl = Round(file.records[i].kl);
-            // Every chosen record shows in the drawing colour, whatever its kind's colour.
-            TColor* kindColour = (ActiveKind == 0 || ActiveKind == 4)   ? &PoleColor
-                                 : (ActiveKind == 2 || ActiveKind == 5) ? &PlaneColor
-                                                                        : nullptr;
-            const TColor saved = kindColour ? *kindColour : 0;
-            if (kindColour) *kindColour = DrawColor;
-            DrawAsActiveKind();
-            if (kindColour) *kindColour = saved;
-        }
-    }
+    ReplotChosen(file.records, true, [](const MeasurementRecord&) { return true; });
     DualListDlg->ClearLists();
     SaveSelectionRequested = false;
     Image1.SetPenColor(penBefore);
