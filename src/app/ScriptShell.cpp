@@ -1,0 +1,349 @@
+#include "app/ScriptShell.h"
+
+#include <cstdio>
+
+namespace geoskop {
+
+namespace {
+
+// Characters, not bytes: an edit's length limit counts what the user types.
+std::size_t Utf8Length(std::string_view s)
+{
+    std::size_t n = 0;
+    for (const char c : s) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+std::string ColorText(TColor c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%06X", static_cast<unsigned>(c & 0xFFFFFF));
+    return buf;
+}
+
+std::string Flag(bool b)
+{
+    return b ? "1" : "0";
+}
+
+// How many choices a "text|pattern|text|pattern" filter offers.
+int FilterCount(const std::string& filter)
+{
+    int bars = 0;
+    for (const char c : filter) bars += c == '|';
+    return filter.empty() ? 0 : (bars + 1) / 2;
+}
+
+bool HasExtension(const std::string& file)
+{
+    const std::size_t slash = file.find_last_of("/\\");
+    const std::size_t dot = file.find_last_of('.');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash);
+}
+
+}  // namespace
+
+ScriptShell::ScriptShell(std::ostream& transcript) : out_(transcript) {}
+
+void ScriptShell::Write(std::string_view line)
+{
+    out_ << line << '\n';
+}
+
+std::string ScriptShell::Quote(std::string_view text)
+{
+    std::string q = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            q += "\\\"";
+            break;
+        case '\\':
+            q += "\\\\";
+            break;
+        case '\n':
+            q += "\\n";
+            break;
+        case '\r':
+            q += "\\r";
+            break;
+        default:
+            q += c;
+        }
+    }
+    return q + "\"";
+}
+
+void ScriptShell::SetFault(std::string message)
+{
+    if (!fault_) fault_ = std::move(message);
+}
+
+template <class A>
+std::optional<A> ScriptShell::Take(const char* kind, const std::string& what)
+{
+    if (fault_) return std::nullopt;
+    if (answers_.empty()) {
+        SetFault("no answer queued for " + what + " (expected a `" + kind + "` answer)");
+        return std::nullopt;
+    }
+    const ScriptAnswer& next = answers_.front();
+    if (!std::holds_alternative<A>(next.value)) {
+        SetFault(what + " needs a `" + kind + "` answer, but the next one is `" + next.source + "` of line " +
+                 std::to_string(next.line));
+        return std::nullopt;
+    }
+    A answer = std::get<A>(next.value);
+    answers_.pop_front();
+    return answer;
+}
+
+// ---- dialogs ----------------------------------------------------------------------------------
+
+void ScriptShell::WriteDialog(DialogModel& dialog)
+{
+    Write("dialog " + dialog.ClassName() + " " + Quote(dialog.Caption));
+    for (const NamedControl& c : dialog.Controls()) {
+        std::string value;
+        if (auto* l = std::get_if<LabelControl*>(&c.control)) {
+            if ((*l)->visible) value = Quote((*l)->caption);
+        } else if (auto* e = std::get_if<EditControl*>(&c.control)) {
+            if ((*e)->visible) value = Quote((*e)->text);
+        } else if (auto* b = std::get_if<CheckBoxControl*>(&c.control)) {
+            if ((*b)->visible) value = Flag((*b)->checked);
+        } else if (auto* r = std::get_if<RadioButtonControl*>(&c.control)) {
+            if ((*r)->visible) value = Flag((*r)->checked);
+        }
+        if (!value.empty()) Write("  " + c.name + " " + value);
+    }
+}
+
+bool ScriptShell::Apply(DialogModel& dialog, const DialogStep& step)
+{
+    const std::string where = dialog.ClassName() + "." + step.control;
+    const NamedControl* found = dialog.Find(step.control);
+    if (!found) {
+        SetFault(dialog.ClassName() + " has no control " + step.control);
+        return false;
+    }
+    const ControlPtr control = found->control;
+    const bool visible = std::visit([](auto* c) { return c->visible; }, control);
+    if (!visible) {
+        SetFault(where + " is not visible");
+        return false;
+    }
+
+    switch (step.kind) {
+    case DialogStep::Kind::Set:
+        if (auto* e = std::get_if<EditControl*>(&control)) {
+            if ((*e)->maxLength > 0 && Utf8Length(step.value) > static_cast<std::size_t>((*e)->maxLength)) {
+                SetFault(where + " takes at most " + std::to_string((*e)->maxLength) + " characters");
+                return false;
+            }
+            (*e)->text = step.value;
+            return true;
+        }
+        if (auto* b = std::get_if<CheckBoxControl*>(&control)) {
+            if (step.value != "0" && step.value != "1") {
+                SetFault(where + " is a check box: set it to 0 or 1");
+                return false;
+            }
+            (*b)->checked = step.value == "1";
+            return true;
+        }
+        if (auto* r = std::get_if<RadioButtonControl*>(&control)) {
+            // A radio button is cleared only by checking another of its group.
+            if (step.value != "1") {
+                SetFault(where + " is a radio button: set it to 1");
+                return false;
+            }
+            dialog.CheckRadio(*r);
+            return true;
+        }
+        SetFault(where + " cannot be set: it is not an edit, a check box or a radio button");
+        return false;
+
+    case DialogStep::Kind::Select: {
+        auto* l = std::get_if<ListControl*>(&control);
+        if (!l) {
+            SetFault(where + " is not a list");
+            return false;
+        }
+        ListControl& list = **l;
+        list.selected.assign(list.items.size(), false);
+        for (const int i : step.indices) {
+            if (i < 0 || i >= static_cast<int>(list.items.size())) {
+                SetFault(where + " has no item " + std::to_string(i) + " (it holds " +
+                         std::to_string(list.items.size()) + ")");
+                return false;
+            }
+            list.selected[i] = true;
+        }
+        list.itemIndex = step.indices.empty() ? -1 : step.indices.front();
+        return true;
+    }
+
+    case DialogStep::Kind::Press: {
+        auto* b = std::get_if<ButtonControl*>(&control);
+        if (!b) {
+            SetFault(where + " is not a button");
+            return false;
+        }
+        if (step.control == "OKBtn" || step.control == "CancelBtn") {
+            SetFault(where + " closes the dialog: end the answer with ok or cancel");
+            return false;
+        }
+        if (!(*b)->enabled) {
+            SetFault(where + " is disabled");
+            return false;
+        }
+        if ((*b)->onClick) (*b)->onClick();
+        return !fault_;
+    }
+    }
+    return false;
+}
+
+ModalResult ScriptShell::ShowModal(DialogModel& dialog)
+{
+    const std::string what = "dialog " + dialog.ClassName() + " " + Quote(dialog.Caption);
+    bool refused = false;
+    for (;;) {
+        const std::optional<DialogAnswer> answer =
+            Take<DialogAnswer>("dialog", refused ? what + " (still open after a refused OK)" : what);
+        if (!answer) return ModalResult::Cancel;
+        WriteDialog(dialog);
+        for (const DialogStep& step : answer->steps) {
+            if (!Apply(dialog, step)) return ModalResult::Cancel;
+        }
+        if (!answer->ok) {
+            Write("-> cancel");
+            return ModalResult::Cancel;
+        }
+        std::string error;
+        if (dialog.OKBtnClick(error)) {
+            Write("-> ok");
+            return ModalResult::Ok;
+        }
+        // The refusal takes the place of the result: the dialog is still open.
+        Write("error " + Quote(error));
+        refused = true;
+    }
+}
+
+// ---- message boxes, file and colour dialogs, popups -------------------------------------------
+
+void ScriptShell::Message(const std::string& text)
+{
+    if (fault_) return;
+    Write("mess " + Quote(text));
+}
+
+ModalResult ScriptShell::Ask(const std::string& text, const std::string& caption)
+{
+    const std::optional<MesAnswer> answer = Take<MesAnswer>("mes", "mes " + Quote(caption) + " " + Quote(text));
+    if (!answer) return ModalResult::Cancel;
+    Write("mes " + Quote(caption) + " " + Quote(text) + (answer->ok ? " -> ok" : " -> cancel"));
+    return answer->ok ? ModalResult::Ok : ModalResult::Cancel;
+}
+
+bool ScriptShell::OpenFile(FileDialogModel& dialog)
+{
+    const std::optional<OpenAnswer> answer = Take<OpenAnswer>("open", "the open dialog " + dialog.name);
+    if (!answer) return false;
+    if (!answer->file) {
+        Write("open -> cancel");
+        return false;
+    }
+    if (answer->filterIndex) {
+        const int count = FilterCount(dialog.filter);
+        if (*answer->filterIndex < 1 || *answer->filterIndex > count) {
+            SetFault(dialog.name + " has no filter " + std::to_string(*answer->filterIndex) + " (it offers " +
+                     std::to_string(count) + ")");
+            return false;
+        }
+        dialog.filterIndex = *answer->filterIndex;
+    }
+    dialog.fileName = *answer->file;
+    Write("open -> " + dialog.fileName);
+    return true;
+}
+
+bool ScriptShell::SaveFile(FileDialogModel& dialog)
+{
+    const std::optional<SaveAnswer> answer = Take<SaveAnswer>("save", "the save dialog " + dialog.name);
+    if (!answer) return false;
+    if (!answer->file) {
+        Write("save -> cancel");
+        return false;
+    }
+    // As the dialog does, a name without an extension gets the default one.
+    std::string file = *answer->file;
+    if (!dialog.defaultExt.empty() && !HasExtension(file)) file += "." + dialog.defaultExt;
+    dialog.fileName = file;
+    Write("save -> " + file);
+    return true;
+}
+
+std::optional<TColor> ScriptShell::ChooseColor(TColor)
+{
+    const std::optional<ColorAnswer> answer = Take<ColorAnswer>("color", "the colour dialog");
+    if (!answer) return std::nullopt;
+    Write("color -> " + (answer->color ? ColorText(*answer->color) : std::string("cancel")));
+    return answer->color;
+}
+
+std::string ScriptShell::Popup(Menu& menu, int pictureX, int pictureY,
+                               const std::function<void(const std::string&)>& onSubmenuOpen)
+{
+    const std::string at = menu.name + " " + std::to_string(pictureX) + " " + std::to_string(pictureY);
+    const std::optional<PopupAnswer> answer = Take<PopupAnswer>("popup", "popup " + at);
+    if (!answer) return {};
+    if (!answer->item) {
+        Write("popup " + at + " -> none");
+        return {};
+    }
+    const std::vector<MenuItem*> path = menu.PathTo(*answer->item);
+    if (path.empty()) {
+        SetFault(menu.name + " has no item " + *answer->item);
+        return {};
+    }
+    for (const MenuItem* step : path) {
+        if (!step->enabled || step->IsSeparator()) {
+            SetFault("popup " + at + ": " + step->name + " is " + (step->enabled ? "a separator" : "disabled"));
+            return {};
+        }
+    }
+    // The user opens each submenu on the way. Naming a submenu itself opens it and then
+    // dismisses the menu: the program gets no choice.
+    for (const MenuItem* step : path) {
+        if (!step->items.empty() && onSubmenuOpen) onSubmenuOpen(step->name);
+    }
+    const std::string chosen = path.back()->items.empty() ? path.back()->name : std::string();
+    Write("popup " + at + " -> " + (chosen.empty() ? std::string("none") : chosen));
+    return chosen;
+}
+
+bool ScriptShell::ShellOpen(const std::string& target)
+{
+    if (fault_) return false;
+    Write("shell-open " + Quote(target));
+    return true;
+}
+
+void ScriptShell::IoError(const std::string& text)
+{
+    if (fault_) return;
+    Write("error " + Quote(text));
+}
+
+std::optional<PrintAnswer> ScriptShell::TakePrint()
+{
+    std::optional<PrintAnswer> answer = Take<PrintAnswer>("print", "the print dialog");
+    if (answer) Write("print -> " + (answer->file ? *answer->file : std::string("cancel")));
+    return answer;
+}
+
+}  // namespace geoskop

@@ -1,0 +1,129 @@
+#pragma once
+// ScriptShell: the Shell of a headless session. Every modal interaction takes the next
+// answer from a queue that the session script fills, and every interaction is written to
+// the transcript, one line an event (a dialog takes a few lines: its caption, then its
+// visible labels, edits, check boxes and radio buttons as they were shown, then the
+// button that closed it).
+//
+// A script fault (no answer queued, an answer of another kind, a control the dialog does
+// not have, a disabled popup item ...) is latched rather than thrown: the form runs posted
+// popup commands from a destructor, where an exception would end the program. From the
+// fault on, every interaction is answered with Cancel (or nothing) and writes nothing, so
+// the handler winds down quietly; the runner sees Fault() after the event and stops.
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/Shell.h"
+#include "raster/Clipboard.h"
+
+namespace geoskop {
+
+// A fault of the script itself, as opposed to a refusal or an error the program reports.
+class ScriptFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// ---- the answers a script can queue ---------------------------------------------------------
+
+// One step of a dialog answer, applied in the order written.
+struct DialogStep {
+    enum class Kind { Set, Select, Press };
+    Kind kind = Kind::Set;
+    std::string control;
+    std::string value;          // Set: edit text, "0"/"1" for check boxes, "1" for radios
+    std::vector<int> indices;   // Select: list items from 0; empty clears the selection
+};
+struct DialogAnswer {
+    std::vector<DialogStep> steps;
+    bool ok = true;
+};
+struct MesAnswer {
+    bool ok = true;
+};
+struct OpenAnswer {
+    std::optional<std::string> file;   // nothing: Cancel
+    std::optional<int> filterIndex;    // 1-based; nothing keeps the dialog's last one
+};
+struct SaveAnswer {
+    std::optional<std::string> file;
+};
+struct ColorAnswer {
+    std::optional<TColor> color;
+};
+struct PopupAnswer {
+    std::optional<std::string> item;   // nothing: the menu is dismissed
+};
+// Printing is answered like the other dialogs; the shell service that takes it comes
+// with the print command.
+struct PrintAnswer {
+    std::optional<std::string> file;   // a PDF file; nothing: Cancel
+    int dpiX = 0, dpiY = 0;            // 0: the device's own resolution
+};
+
+struct ScriptAnswer {
+    using Value = std::variant<DialogAnswer, MesAnswer, OpenAnswer, SaveAnswer, ColorAnswer, PopupAnswer, PrintAnswer>;
+    Value value;
+    int line = 0;          // where the script queued it
+    std::string source;    // the script line, for messages
+};
+
+// ---- the shell ------------------------------------------------------------------------------
+
+class ScriptShell final : public Shell {
+public:
+    explicit ScriptShell(std::ostream& transcript);
+
+    void Queue(ScriptAnswer answer) { answers_.push_back(std::move(answer)); }
+    const std::deque<ScriptAnswer>& Pending() const { return answers_; }
+
+    // The first script fault met inside an interaction, if any.
+    const std::optional<std::string>& Fault() const { return fault_; }
+
+    // One transcript line, as it is (the caller quotes its texts).
+    void Write(std::string_view line);
+    // A text in double quotes with '"' and '\' escaped and line breaks written as \n, so
+    // that every event stays on one line.
+    static std::string Quote(std::string_view text);
+
+    ModalResult ShowModal(DialogModel& dialog) override;
+    void Message(const std::string& text) override;
+    ModalResult Ask(const std::string& text, const std::string& caption) override;
+    bool OpenFile(FileDialogModel& dialog) override;
+    bool SaveFile(FileDialogModel& dialog) override;
+    std::optional<TColor> ChooseColor(TColor current) override;
+    std::string Popup(Menu& menu, int pictureX, int pictureY,
+                      const std::function<void(const std::string&)>& onSubmenuOpen) override;
+    Clipboard& SystemClipboard() override { return clipboard_; }
+    // Nothing is started: the transcript gets `shell-open "TARGET"` and the call succeeds.
+    bool ShellOpen(const std::string& target) override;
+    void SetBusy(bool) override {}
+    void IoError(const std::string& text) override;
+    void Refresh() override {}
+
+    // The queued `print` answer, for the print dialog when printing arrives; nothing
+    // after a fault. Writes `print -> FILE` or `print -> cancel`.
+    std::optional<PrintAnswer> TakePrint();
+
+private:
+    // The next answer if it is of kind A; otherwise latches a fault naming `what` (the
+    // interaction that wanted it) and gives nullptr. Nullptr at once after a fault.
+    template <class A>
+    std::optional<A> Take(const char* kind, const std::string& what);
+    void SetFault(std::string message);
+    void WriteDialog(DialogModel& dialog);
+    bool Apply(DialogModel& dialog, const DialogStep& step);
+
+    std::ostream& out_;
+    std::deque<ScriptAnswer> answers_;
+    std::optional<std::string> fault_;
+    MemoryClipboard clipboard_;
+};
+
+}  // namespace geoskop
