@@ -1,0 +1,656 @@
+// Session scripts: the runner's own rules (tokens, answers, faults, the transcript) and
+// whole scripted sessions of the drawing, picking and dragging commands, checked on the
+// transcript, the window's state and the picture.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <tuple>
+
+#include "TestSupport.h"
+#include "app/ScriptRunner.h"
+#include "files/MeasurementWriter.h"
+#include "geometry/NetProjection.h"
+
+namespace geoskop {
+namespace {
+
+AppSettings TestSettings()
+{
+    AppSettings s;
+    s.version = "6.0.0";
+    s.aboutLink = "https://geoskop.example.org/";
+    // The user's locale must not reach a transcript.
+    s.numbers.thousands = ".";
+    s.numbers.decimal = ",";
+    return s;
+}
+
+// One main window driven by script texts; Run may be called several times on it.
+class Session {
+public:
+    explicit Session(const char* build = "geoskop6", AppSettings settings = TestSettings())
+        : runner_(std::make_unique<ScriptRunner>(*BuildVariant::Named(build), out_, std::move(settings))),
+          start_(Picture())
+    {
+    }
+
+    int Run(const std::string& script)
+    {
+        out_.str("");
+        std::istringstream in(script);
+        return runner_->Run(in);
+    }
+    std::string Transcript() const { return out_.str(); }
+    TForm1& Form() { return runner_->Form(); }
+    QImage Picture() { return Form().Image1.Image().copy(); }
+    const QImage& Start() const { return start_; }
+    std::string Show(const std::string& name) { return Form().Inspect(name).value_or("?"); }
+    double Number(const std::string& name) { return std::stod(Show(name)); }
+    NetPoint PixelOf(double q, double kl) { return ProjectToNet(Form().Net, q, kl); }
+
+private:
+    std::ostringstream out_;
+    std::unique_ptr<ScriptRunner> runner_;
+    QImage start_;
+};
+
+std::string LastLine(const std::string& text)
+{
+    const std::size_t end = text.find_last_not_of('\n');
+    const std::size_t begin = text.find_last_of('\n', end);
+    return text.substr(begin == std::string::npos ? 0 : begin + 1, end - (begin == std::string::npos ? 0 : begin + 1) + 1);
+}
+
+std::string At(NetPoint p)
+{
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+// The smallest box around the pixels that differ between two pictures, inside `window`.
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool Empty() const { return x1 < 0; }
+};
+Box Changed(const QImage& a, const QImage& b, int wx0, int wy0, int wx1, int wy1)
+{
+    Box box;
+    for (int y = wy0; y <= wy1; ++y) {
+        for (int x = wx0; x <= wx1; ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            box.x0 = std::min(box.x0, x);
+            box.y0 = std::min(box.y0, y);
+            box.x1 = std::max(box.x1, x);
+            box.y1 = std::max(box.y1, y);
+        }
+    }
+    return box;
+}
+Box Changed(const QImage& a, const QImage& b)
+{
+    return Changed(a, b, 0, 0, a.width() - 1, a.height() - 1);
+}
+
+// Where the two lines of a pole cross meet: the column and the row with the most changed
+// pixels inside the window.
+NetPoint CrossCentre(const QImage& a, const QImage& b, NetPoint near, int reach = 20)
+{
+    std::map<int, int> columns, rows;
+    for (int y = near.y - reach; y <= near.y + reach; ++y) {
+        for (int x = near.x - reach; x <= near.x + reach; ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            ++columns[x];
+            ++rows[y];
+        }
+    }
+    auto most = [](const std::map<int, int>& counts) {
+        return std::max_element(counts.begin(), counts.end(),
+                                [](const auto& l, const auto& r) { return l.second < r.second; })
+            ->first;
+    };
+    if (columns.empty()) return {-1, -1};
+    return {most(columns), most(rows)};
+}
+
+bool AllWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return false;
+        }
+    }
+    return true;
+}
+
+// ---- tokens -------------------------------------------------------------------------------------
+
+TEST(ScriptTokens, SplitsAtBlanksAndKeepsQuotedTextWhole)
+{
+    struct Case {
+        const char* line;
+        std::vector<std::string> tokens;
+    };
+    const Case cases[] = {
+        {"menu N1", {"menu", "N1"}},
+        {"  down\tleft   10 20  ", {"down", "left", "10", "20"}},
+        {"open \"my file.TEK\"", {"open", "my file.TEK"}},
+        {"dialog set Edit1=\"1 2\" ok", {"dialog", "set", "Edit1=1 2", "ok"}},
+        {R"(x "a \"b\" \\ c")", {"x", R"(a "b" \ c)"}},
+        {R"(x "a\nb")", {"x", R"(a\nb)"}},   // only \" and \\ are escapes
+        {"x \"\"", {"x", ""}},
+        {"# a comment", {}},
+        {"menu N1 # draw a plane", {"menu", "N1"}},
+        {"show \"#N1\" a#b", {"show", "#N1", "a#b"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScriptRunner::Tokens(c.line), c.tokens) << c.line;
+    EXPECT_THROW(ScriptRunner::Tokens("open \"never closed"), ScriptFault);
+}
+
+TEST(ScriptTokens, QuotedNamesWorkInScripts)
+{
+    Session s;
+    EXPECT_EQ(s.Run("show \"CurrentQ\" # the frame leaves 270\n\n   # nothing\n"), 0);
+    EXPECT_EQ(s.Transcript(), "show CurrentQ \"270\"\n");
+}
+
+// ---- faults ---------------------------------------------------------------------------------------
+
+TEST(ScriptFaults, EndTheRunWithExitTwoAndOneErrorLine)
+{
+    struct Case {
+        const char* script;
+        const char* error;  // the whole last line
+    };
+    const Case cases[] = {
+        {"frob", R"(error "line 1: unknown command \"frob\"")"},
+        {"show CurrentQ\ndialog ok", "error \"line 2: the answer `dialog ok` was never taken by the program\""},
+        {"menu N1", "error \"line 1: no answer queued for dialog TBtnBottomDlg \\\"ΣΤΟΙΧΕΙΑ ΕΠΙΦΑΝΕΙΑΣ\\\" "
+                    "(expected a `dialog` answer)\""},
+        {"key Ctrl+Z", R"(error "line 1: key Ctrl+Z: its menu item is disabled")"},
+        {"menu N31", R"(error "line 1: menu item N31 is disabled")"},
+        {"menu SX1", R"(error "line 1: menu item SX1 is inside N37, which is disabled")"},
+        {"menu N99", R"(error "line 1: unknown menu item \"N99\"")"},
+        {"key F2", R"(error "line 1: unknown key \"F2\"")"},
+        {"show Nothing", R"(error "line 1: show: unknown name \"Nothing\"")"},
+        {"open a.TEK\nmenu N1", "error \"line 2: dialog TBtnBottomDlg \\\"ΣΤΟΙΧΕΙΑ ΕΠΙΦΑΝΕΙΑΣ\\\" needs a `dialog` "
+                                "answer, but the next one is `open a.TEK` of line 1\""},
+        {"dialog set Edit3=1 ok\nmenu N1", R"(error "line 2: TBtnBottomDlg has no control Edit3")"},
+        {"dialog set Label1=x ok\nmenu N1",
+         R"(error "line 2: TBtnBottomDlg.Label1 cannot be set: it is not an edit, a check box or a radio button")"},
+        {"dialog set Edit1=1234567 ok\nmenu N1", R"(error "line 2: TBtnBottomDlg.Edit1 takes at most 6 characters")"},
+        {"dialog press OKBtn ok\nmenu N1",
+         R"(error "line 2: TBtnBottomDlg.OKBtn closes the dialog: end the answer with ok or cancel")"},
+        {"dialog set CheckBox1=2 ok\nmenu N23", R"(error "line 2: TBtnBottomDlg3.CheckBox1 is a check box: set it to 0 or 1")"},
+        {"dialog set RadioButton1=0 ok\nbutton Button2",
+         R"(error "line 2: TBtnBottomDlg5.RadioButton1 is a radio button: set it to 1")"},
+        {"dialog set Edit1=1", R"(error "line 1: a dialog answer ends with ok or cancel")"},
+        {"dialog ok cancel", R"(error "line 1: nothing may follow ok in a dialog answer")"},
+        {"popup N35\ndown right 491 272", R"(error "line 2: popup PopupMenu2 491 272: N35 is disabled")"},
+        {"popup N99\ndown left 491 272", R"(error "line 2: PopupMenu1 has no item N99")"},
+        {"open a.TEK filter=4\nmenu N47", R"~(error "line 2: OpenDialog1 has no filter 4 (it offers 3)")~"},
+        {"color 123456", R"(error "line 1: a colour is 0xBBGGRR, not \"123456\"")"},
+        {"print out.png", R"(error "line 1: print writes a PDF file: \"out.png\" does not end in .pdf")"},
+        {"down left ten 20", R"(error "line 1: X must be a whole number, not \"ten\"")"},
+        {"grid left 16", R"(error "line 1: the colour grid has cells 0 to 15, not 16")"},
+        {"picture out.jpg", R"(error "line 1: picture writes .png or .bmp files, not \"out.jpg\"")"},
+        {"show \"CurrentQ", R"(error "line 1: a double quote is not closed")"},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        EXPECT_EQ(s.Run(c.script), 2) << c.script;
+        EXPECT_EQ(LastLine(s.Transcript()), c.error) << c.script;
+    }
+}
+
+TEST(ScriptFaults, NothingRunsAfterTheFault)
+{
+    Session s;
+    EXPECT_EQ(s.Run("menu N1\nshow CurrentQ"), 2);
+    EXPECT_EQ(s.Transcript().find("show"), std::string::npos) << s.Transcript();
+}
+
+TEST(ScriptFaults, AFaultInsideAPostedCommandIsReportedNotFatal)
+{
+    // N35 runs after the right click has returned and opens the third popup menu, for
+    // which no answer is queued.
+    Session s;
+    EXPECT_EQ(s.Run("popup N34\ndown right 491 272\npopup N35\ndown right 500 272"), 2);
+    EXPECT_EQ(LastLine(s.Transcript()),
+              "error \"line 4: no answer queued for popup PopupMenu3 500 272 (expected a `popup` answer)\"");
+}
+
+// ---- answers and the transcript -----------------------------------------------------------------------
+
+TEST(ScriptTranscript, DialogBlocksShowWhatTheUserSawThenTheButton)
+{
+    Session s;
+    ASSERT_EQ(s.Run("dialog set RadioButton6=1 ok\n"
+                    "button Button2\n"
+                    "dialog cancel\n"
+                    "button Button2\n"
+                    "show Button2 ActiveKind"),
+              0)
+        << s.Transcript();
+    const std::string chooser = "dialog TBtnBottomDlg5 \"ΔΙΑΛΕΞΕ ΑΠΟ ....\"\n"
+                                "  RadioButton1 %1\n"
+                                "  RadioButton2 0\n"
+                                "  Label1 \"ΓΡΑΜΜΩΣΕΙΣ :\"\n"
+                                "  RadioButton3 0\n"
+                                "  RadioButton4 0\n"
+                                "  RadioButton5 0\n"
+                                "  RadioButton6 %6\n"
+                                "  RadioButton7 0\n";
+    auto shown = [&](bool first) {
+        std::string block = chooser;
+        block.replace(block.find("%1"), 2, first ? "1" : "0");
+        block.replace(block.find("%6"), 2, first ? "0" : "1");
+        return block;
+    };
+    EXPECT_EQ(s.Transcript(), shown(true) + "-> ok\n" + shown(false) +
+                                  "-> cancel\n"
+                                  "show Button2 \"ΓΡ. ΚΑΝΟΝΙΚΕΣ\"\n"
+                                  "show ActiveKind \"6\"\n");
+}
+
+TEST(ScriptTranscript, MessagesAndShellOpenAreQuotedOnOneLine)
+{
+    const std::string dir = test::TempDir();
+    AppSettings settings = TestSettings();
+    settings.programDir = dir;
+    Session s("geoskop6", settings);
+    ASSERT_EQ(s.Run("menu N32"), 0);
+    EXPECT_EQ(s.Transcript(), "mess \"ΔΕΝ ΒΡΕΘΗΚΕ ΤΟ ΠΡΟΓΡΑΜΜΑ ΒΟΗΘΕΙΑΣ \\\"VIEWAID.exe\\\" ΣΤΟ ΦΑΚΕΛΟ ΤΟΥ "
+                              "ΠΡΟΓΡΑΜΜΑΤΟΣ : " +
+                                  dir + "\"\n");
+
+    std::ofstream(dir + "/VIEWAID.exe") << "x";
+    ASSERT_EQ(s.Run("menu N32\ndialog press LinkLabel ok\nkey F1"), 0);
+    EXPECT_NE(s.Transcript().find("shell-open \"" + dir + "/VIEWAID.exe\"\n"), std::string::npos) << s.Transcript();
+    EXPECT_NE(s.Transcript().find("shell-open \"https://geoskop.example.org/\"\n-> ok\n"), std::string::npos)
+        << s.Transcript();
+    EXPECT_EQ(ScriptShell::Quote("a\"b\\c\nd"), R"("a\"b\\c\nd")");
+}
+
+TEST(ScriptTranscript, FileDialogsTakeTheirAnswers)
+{
+    const std::string dir = test::TempDir();
+    Session s;
+    ASSERT_EQ(s.Run("open cancel\nmenu N48\nopen " + dir + "/a.TTK filter=2\nmenu N48\nshow OpenDialog1.FilterIndex"),
+              0);
+    EXPECT_EQ(s.Transcript(), "open -> cancel\nopen -> " + dir + "/a.TTK\nshow OpenDialog1.FilterIndex \"2\"\n");
+    EXPECT_TRUE(Changed(s.Start(), s.Picture()).Empty());
+
+    // The I/O error report is a transcript line, not a fault.
+    std::ostringstream out;
+    ScriptShell shell(out);
+    shell.IoError("ΔΕΝ ΑΝΟΙΓΕΙ\nτο \"a\"");
+    EXPECT_EQ(out.str(), "error \"ΔΕΝ ΑΝΟΙΓΕΙ\\nτο \\\"a\\\"\"\n");
+    EXPECT_FALSE(shell.Fault());
+}
+
+TEST(ScriptTranscript, ListSelectionAndAnAnswerTakenInsideADialog)
+{
+    const std::string file = test::TempDir() + "/three.TEK";
+    const MeasurementRecord records[] = {{30, 40}, {10, 20}, {200, 60}};
+    ASSERT_FALSE(WriteMeasurementFile(file, records));
+    Session s;
+    // The source list is sorted: " 10 / 20", " 200 / 60", " 30 / 40". Moving two at once
+    // puts them in the destination list in reverse, so 10 / 20 is drawn last.
+    ASSERT_EQ(s.Run("open " + file +
+                    "\n"
+                    "dialog select SrcList=1 select SrcList=0,2 press IncludeBtn press Button1 ok\n"
+                    "color 0x0000FF\n"
+                    "menu N28\n"
+                    "show CurrentQ CurrentKl DrawColor"),
+              0)
+        << s.Transcript();
+    EXPECT_EQ(s.Transcript(), "open -> " + file +
+                                  "\n"
+                                  "dialog TDualListDlg \"ΛΙΣΤΑ ΕΠΙΛΟΓΗΣ ΜΕΤΡΗΣΕΩΝ .\"\n"
+                                  "  SrcLabel \"ΛΙΣΤΑ ΠΡΟΛΕΥΣΗΣ :\"\n"
+                                  "  Label1 \"3\"\n"
+                                  "  DstLabel \"ΛΙΣΤΑ ΝΕΩΝ ΕΠΙΛΟΓΩΝ :\"\n"
+                                  "color -> 0x0000FF\n"
+                                  "-> ok\n"
+                                  "show CurrentQ \"10\"\n"
+                                  "show CurrentKl \"20\"\n"
+                                  "show DrawColor \"255\"\n");
+    for (const auto& [q, kl, drawn] : {std::tuple{30.0, 40.0, true}, {10.0, 20.0, true}, {200.0, 60.0, false}}) {
+        const NetPoint p = s.PixelOf(q, kl);
+        EXPECT_EQ(Changed(s.Start(), s.Picture(), p.x, p.y, p.x, p.y).Empty(), !drawn) << q;
+    }
+
+    EXPECT_EQ(s.Run("open " + file + "\ndialog select SrcList=3 ok\nmenu N28"), 2);
+    EXPECT_EQ(LastLine(s.Transcript()), "error \"line 3: TDualListDlg.SrcList has no item 3 (it holds 3)\"");
+}
+
+TEST(ScriptTranscript, PicturesAreWrittenByExtension)
+{
+    const std::string dir = test::TempDir();
+    Session s;
+    ASSERT_EQ(s.Run("dialog ok\nmenu N2\npicture " + dir + "/p.png\npicture " + dir + "/p.BMP"), 0);
+    for (const char* name : {"/p.png", "/p.BMP"}) {
+        QImage written(QString::fromStdString(dir + name));
+        ASSERT_FALSE(written.isNull()) << name;
+        EXPECT_TRUE(Changed(written.convertToFormat(QImage::Format_RGB32), s.Picture()).Empty()) << name;
+    }
+    EXPECT_EQ(s.Run("picture " + dir + "/no/such/dir/p.png"), 2);
+}
+
+// ---- entry dialogs ---------------------------------------------------------------------------------
+
+TEST(ScriptEntry, FirstPlaneWithTheDefaultsIs45Over45)
+{
+    Session s;
+    ASSERT_EQ(s.Run("dialog ok\nmenu N1\nshow CurrentQ CurrentKl"), 0);
+    EXPECT_NE(s.Transcript().find("show CurrentQ \"45\"\nshow CurrentKl \"45\"\n"), std::string::npos);
+    // The great circle passes through its dip line, 45 / 45, and not through 45 / 30.
+    const NetPoint dip = s.PixelOf(45, 45), off = s.PixelOf(45, 30);
+    EXPECT_FALSE(Changed(s.Start(), s.Picture(), dip.x - 1, dip.y - 1, dip.x + 1, dip.y + 1).Empty());
+    EXPECT_TRUE(Changed(s.Start(), s.Picture(), off.x - 3, off.y - 3, off.x + 3, off.y + 3).Empty());
+}
+
+TEST(ScriptEntry, PoleOfTheFramesPlaneRightAfterStartIsWestOfTheCentre)
+{
+    Session s;
+    ASSERT_EQ(s.Run("key F5"), 0);
+    // 270 / -15 has the pole 90 / 105, which lies past the centre (491 / 272): 0.185 R,
+    // 35 pixels, to the west. The cross is centred on x 456.
+    EXPECT_EQ(test::Ascii(s.Form().Image1, 444, 262, 24, 20),
+              "........................\n"
+              "........................\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "....################....\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "............#...........\n"
+              "........................\n"
+              "........................");
+    EXPECT_EQ(s.Show("CurrentQ"), "270");
+    EXPECT_EQ(s.Show("CurrentKl"), "-15");
+}
+
+TEST(ScriptEntry, MalformedFieldIsRefusedThenTheCorrectedAnswerDraws)
+{
+    Session s;
+    ASSERT_EQ(s.Run("dialog set Edit2=12,5 ok\ndialog cancel\nmenu N2"), 0);
+    EXPECT_TRUE(Changed(s.Start(), s.Picture()).Empty());
+    EXPECT_EQ(s.Show("CurrentKl"), "-15");
+    const std::string refused = s.Transcript();
+    EXPECT_NE(refused.find("  Edit2 \"45\"\nerror \"ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ ΣΤΟ ΠΕΔΙΟ \\\"ΓΩΝΙΑ ΚΛΙΣΗΣ\\\""),
+              std::string::npos)
+        << refused;
+    // The dialog is still open and shows what was typed.
+    EXPECT_NE(refused.find("  Edit2 \"12,5\"\n-> cancel\n"), std::string::npos) << refused;
+
+    ASSERT_EQ(s.Run("dialog set Edit1=30 set Edit2=12,5 ok\ndialog set Edit2=12.5 ok\nmenu N2"), 0);
+    EXPECT_EQ(s.Show("CurrentQ"), "30");
+    EXPECT_EQ(s.Show("CurrentKl"), "12.5");
+    const NetPoint pole = s.PixelOf(30, 12.5);
+    EXPECT_FALSE(Changed(s.Start(), s.Picture(), pole.x, pole.y, pole.x, pole.y).Empty());
+
+    // A refusal with no answer left for the open dialog is a fault.
+    EXPECT_EQ(s.Run("dialog set Edit2=x ok\nmenu N2"), 2);
+    EXPECT_NE(LastLine(s.Transcript()).find("(still open after a refused OK)"), std::string::npos);
+}
+
+TEST(ScriptEntry, PitchWithBothBoxesClearedDrawsNothingButRenewsTheSnapshot)
+{
+    Session s;
+    ASSERT_EQ(s.Run("dialog ok\nmenu N2"), 0);
+    const QImage withPole = s.Picture();
+    ASSERT_EQ(s.Run("dialog set CheckBox1=0 set CheckBox2=0 ok\nmenu N23\nshow N31.enabled\nkey Ctrl+Z"), 0);
+    EXPECT_NE(s.Transcript().find("  CheckBox1 1\n  CheckBox2 1\n-> ok\nshow N31.enabled \"1\"\n"),
+              std::string::npos)
+        << s.Transcript();
+    // Undo goes back to the snapshot the pitch command took: the pole stays.
+    EXPECT_TRUE(Changed(withPole, s.Picture()).Empty());
+    EXPECT_EQ(s.Show("N31.enabled"), "0");
+}
+
+// ---- picking --------------------------------------------------------------------------------------
+
+TEST(ScriptPicking, ThreeClicksLeaveTheLastInSlotOneAndTheSecondInSlotTwo)
+{
+    Session s;
+    const NetPoint a = s.PixelOf(10, 20), b = s.PixelOf(100, 40), c = s.PixelOf(200, 60);
+    ASSERT_EQ(s.Run("popup none\ndown left " + At(a) + "\npopup none\ndown left " + At(b) +
+                    "\npopup none\ndown left " + At(c)),
+              0);
+    EXPECT_NEAR(s.Number("PickedQ[1]"), 200, 0.5);
+    EXPECT_NEAR(s.Number("PickedKl[1]"), 60, 0.5);
+    EXPECT_NEAR(s.Number("PickedQ[2]"), 100, 0.5);
+    EXPECT_NEAR(s.Number("PickedKl[2]"), 40, 0.5);
+    EXPECT_EQ(s.Show("PickedIndex"), "1");
+    const std::string label = s.Show("Label2");
+    EXPECT_NEAR(std::stod(label), 200, 0.5) << label;
+    EXPECT_NEAR(std::stod(label.substr(label.find("::") + 2)), 100, 0.5) << label;
+    EXPECT_NE(s.Transcript().find("popup PopupMenu1 " + At(c) + " -> none\n"), std::string::npos);
+}
+
+TEST(ScriptPicking, AClickOnThePrimitiveCircleIsIgnored)
+{
+    // Centre 491 / 272, radius 190. On the circle nothing at all happens, so no menu opens
+    // and no answer is wanted.
+    for (const NetPoint p : {NetPoint{681, 272}, NetPoint{491, 82}}) {
+        Session s;
+        ASSERT_EQ(s.Run("down left " + At(p) + "\ndown right " + At(p) + "\nmove " + At(p)), 0) << At(p);
+        EXPECT_EQ(s.Transcript(), "");
+        EXPECT_EQ(s.Show("PickedIndex") + s.Show("CurrentQ") + s.Show("PopupPointX"), "02700") << At(p);
+        EXPECT_TRUE(Changed(s.Start(), s.Picture()).Empty()) << At(p);
+    }
+    // One pixel inside, each button opens its menu.
+    for (const NetPoint p : {NetPoint{680, 272}, NetPoint{491, 83}}) {
+        Session s;
+        ASSERT_EQ(s.Run("popup none\ndown left " + At(p) + "\npopup none\ndown right " + At(p)), 0) << At(p);
+        EXPECT_EQ(s.Transcript(), "popup PopupMenu1 " + At(p) + " -> none\npopup PopupMenu2 " + At(p) + " -> none\n");
+        EXPECT_EQ(s.Show("PickedIndex"), "1");
+    }
+}
+
+TEST(ScriptPicking, PoleOfTheClickedPointTurnsTheTrendAround)
+{
+    struct Case {
+        double q, kl, poleQ, poleKl;
+    };
+    for (const Case c : {Case{30, 20, 210, 70}, Case{200, 20, 20, 70}}) {
+        Session s;
+        const NetPoint p = s.PixelOf(c.q, c.kl);
+        ASSERT_EQ(s.Run("popup N10\ndown left " + At(p)), 0);
+        EXPECT_NEAR(s.Number("CurrentQ"), c.poleQ, 0.5) << c.q;
+        EXPECT_NEAR(s.Number("CurrentKl"), c.poleKl, 0.5) << c.q;
+        // The click lands on a whole pixel, so the pole may be a pixel off the exact one.
+        const NetPoint pole = s.PixelOf(c.poleQ, c.poleKl);
+        const NetPoint cross = CrossCentre(s.Start(), s.Picture(), pole);
+        EXPECT_NEAR(cross.x, pole.x, 1) << c.q;
+        EXPECT_NEAR(cross.y, pole.y, 1) << c.q;
+    }
+}
+
+// ---- dragging ---------------------------------------------------------------------------------------
+
+TEST(ScriptDrag, UndoingAPlaneMoveRestoresThePictureOfItsStart)
+{
+    Session s;
+    ASSERT_EQ(s.Run("dialog ok\nmenu N2\npopup N34\ndown right " + At(s.PixelOf(90, 60))), 0);
+    const QImage atStart = s.Picture();
+    ASSERT_EQ(s.Run("move " + At(s.PixelOf(120, 50)) + "\nmove " + At(s.PixelOf(150, 40))), 0);
+    const QImage dragging = s.Picture();
+    EXPECT_FALSE(Changed(atStart, dragging).Empty());
+    // The readout was written, then covered by the snapshot as the pointer moved on.
+    EXPECT_TRUE(Changed(atStart, dragging, 0, 0, 300, 15).Empty());
+
+    const NetPoint end = s.PixelOf(200, 30);
+    ASSERT_EQ(s.Run("popup N35\npopup N43\ndown right " + At(end) + "\nshow DragMode N34.enabled N35.enabled"), 0);
+    EXPECT_TRUE(Changed(atStart, s.Picture()).Empty());
+    const std::string t = s.Transcript();
+    EXPECT_NE(t.find("popup PopupMenu2 " + At(end) + " -> N35\npopup PopupMenu3 " + At(end) + " -> N43\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("show DragMode \"0\"\nshow N34.enabled \"1\"\nshow N35.enabled \"0\""), std::string::npos) << t;
+}
+
+TEST(ScriptDrag, ConeMoveReadoutShowsTheHalfAngle)
+{
+    Session s;
+    const NetPoint axis = s.PixelOf(0, 60);
+    ASSERT_EQ(s.Run("popup N36\ndown right " + At(axis)), 0);
+    const double q = s.Number("CurrentQ"), kl = s.Number("CurrentKl");
+
+    struct Case {
+        NetPoint pointer;
+        double halfAngle, tolerance;
+    };
+    for (const Case c : {Case{s.PixelOf(0, 30), 30, 0.5}, Case{axis, 0, 0}}) {
+        ASSERT_EQ(s.Run("move " + At(c.pointer)), 0);
+        const double half = s.Number("ConeHalfAngle");
+        EXPECT_NEAR(half, c.halfAngle, c.tolerance);
+        char expected[128];
+        std::snprintf(expected, sizeof expected, "ΔΚ/ΓΚ\\ΓΤ: %.2f / %.2f \\%.2f", s.Number("CurrentQ"),
+                      s.Number("CurrentKl"), half);
+        // The corner holds exactly that text, on the brush colour of the snapshot.
+        Canvas readout(400, 20);
+        readout.SetFont(s.Form().Image1.Font());
+        readout.SetBrushColor(s.Form().Image1.BrushColor());
+        readout.TextOut(0, 0, expected);
+        const int w = readout.TextWidth(expected), h = readout.TextHeight(expected);
+        EXPECT_EQ(test::Ascii(s.Form().Image1, 0, 0, w, h), test::Ascii(readout, 0, 0, w, h)) << expected;
+    }
+    EXPECT_NEAR(s.Number("ConeAxisQ"), q, 1e-9);
+    EXPECT_NEAR(s.Number("ConeAxisKl"), kl, 1e-9);
+}
+
+TEST(ScriptDrag, OpeningTheConeEndSubmenuStopsTheConeOnlyInGeoskop6)
+{
+    struct Case {
+        const char* build;
+        const char* dragMode;
+    };
+    for (const Case c : {Case{"geoskop6", "0"}, Case{"geoskop6c", "15"}, Case{"geoskop6k", "15"}}) {
+        Session s(c.build);
+        const NetPoint axis = s.PixelOf(0, 60);
+        ASSERT_EQ(s.Run("popup N36\ndown right " + At(axis) + "\npopup N37\ndown right " + At(s.PixelOf(90, 30)) +
+                        "\nshow DragMode N37.enabled"),
+                  0)
+            << c.build;
+        EXPECT_NE(s.Transcript().find("-> none\nshow DragMode \"" + std::string(c.dragMode) +
+                                      "\"\nshow N37.enabled \"1\""),
+                  std::string::npos)
+            << c.build << "\n"
+            << s.Transcript();
+    }
+    // Choosing inside the submenu ends the move; with no active file the command says so.
+    Session s;
+    ASSERT_EQ(s.Run("popup N36\ndown right " + At(s.PixelOf(0, 60)) + "\npopup N61\npopup none\ndown right " +
+                    At(s.PixelOf(90, 30)) + "\nshow DragMode N37.enabled"),
+              0)
+        << s.Transcript();
+    EXPECT_NE(s.Transcript().find("-> N61\npopup PopupMenu3 "), std::string::npos) << s.Transcript();
+    EXPECT_NE(s.Transcript().find(" -> none\nmess \"ΕΠΕΛΕΞΕ ΠΡΩΤΑ ΕΝΑ ΑΡΧΕΙΟ .\"\nshow DragMode \"0\"\n"
+                                  "show N37.enabled \"0\""),
+              std::string::npos)
+        << s.Transcript();
+}
+
+// ---- shortcuts and the undo picture -------------------------------------------------------------------
+
+TEST(ScriptShortcuts, EachKeyReachesItsCommand)
+{
+    enum Reference { kStart, kBefore, kCleared };
+    struct Case {
+        const char* key;
+        const char* before;   // script run first
+        const char* answer;   // queued for the key's command
+        Reference reference;  // the picture compared with afterwards (kCleared: the net
+                              // as the clear command draws it, with white rim dots)
+        bool same;            // whether the picture must equal it
+        const char* name;     // a value to check afterwards
+        const char* value;
+    };
+    const Case cases[] = {
+        {"F1", "", "dialog ok", kStart, true, "N31.enabled", "0"},
+        {"F5", "", "", kStart, false, "N31.enabled", "1"},
+        {"F6", "", "", kStart, false, "N31.enabled", "1"},
+        {"F7", "", "", kStart, false, "N31.enabled", "1"},
+        {"F9", "dialog ok\nmenu N2", "", kCleared, true, "Label3", "ΕΝΕΡΓΟ ΑΡΧΕΙΟ ."},
+        {"Ctrl+Z", "dialog ok\nmenu N2", "", kStart, true, "N31.enabled", "0"},
+        {"Ctrl+C", "dialog ok\nmenu N2", "", kBefore, true, "N31.enabled", "1"},
+        {"Ctrl+V", "dialog ok\nmenu N2", "", kStart, true, "N31.enabled", "1"},
+    };
+    Session clear;
+    ASSERT_EQ(clear.Run("key F9"), 0);
+    const QImage cleared = clear.Picture();
+    for (const Case& c : cases) {
+        Session s;
+        ASSERT_EQ(s.Run(c.before), 0) << c.key;
+        const QImage before = s.Picture();
+        ASSERT_EQ(s.Run(std::string(c.answer) + "\nkey " + c.key), 0) << c.key << "\n" << s.Transcript();
+        const QImage& reference = c.reference == kStart ? s.Start() : c.reference == kBefore ? before : cleared;
+        EXPECT_EQ(Changed(reference, s.Picture()).Empty(), c.same) << c.key;
+        EXPECT_EQ(s.Show(c.name), c.value) << c.key;
+        if (std::string(c.key) == "F1") {
+            EXPECT_EQ(s.Transcript().rfind("dialog TAboutBox \"ΓΕΩΣΚΟΠ\"\n", 0), 0u) << s.Transcript();
+        }
+    }
+
+    // Ctrl+C puts the picture on the clipboard (and Ctrl+V, above, does not bring it back).
+    Session copy;
+    ASSERT_EQ(copy.Run("dialog ok\nmenu N2\nkey Ctrl+C"), 0);
+    const std::optional<QImage> held = copy.Form().GetShell().SystemClipboard().Image();
+    ASSERT_TRUE(held.has_value());
+    EXPECT_TRUE(Changed(*held, copy.Picture()).Empty());
+}
+
+TEST(ScriptShortcuts, PasteBeforeAnySnapshot)
+{
+    struct Case {
+        const char* build;
+        bool white;  // otherwise the picture is unchanged
+    };
+    for (const Case c : {Case{"geoskop6", true}, Case{"geoskop6c", true}, Case{"geoskop6k", false}}) {
+        Session s(c.build);
+        ASSERT_EQ(s.Run("key Ctrl+V"), 0) << c.build;
+        EXPECT_EQ(AllWhite(s.Picture()), c.white) << c.build;
+        if (!c.white) {
+            EXPECT_TRUE(Changed(s.Start(), s.Picture()).Empty()) << c.build;
+        }
+        EXPECT_EQ(s.Picture().size(), s.Start().size()) << c.build;
+    }
+}
+
+TEST(ScriptSession, ClosingShowsTheAboutBoxAndWantsItsAnswer)
+{
+    Session unanswered;
+    EXPECT_EQ(unanswered.Run("close"), 2);
+
+    // geoskop6k keeps its undo picture on the clipboard and clears it at the end.
+    Session s("geoskop6k");
+    ASSERT_EQ(s.Run("dialog ok\nmenu N2"), 0);
+    ASSERT_TRUE(s.Form().GetShell().SystemClipboard().Image().has_value());
+    ASSERT_EQ(s.Run("dialog ok\nclose"), 0);
+    EXPECT_EQ(s.Transcript().rfind("dialog TAboutBox \"ΓΕΩΣΚΟΠ\"\n", 0), 0u) << s.Transcript();
+    EXPECT_TRUE(s.Form().Closed);
+    EXPECT_FALSE(s.Form().GetShell().SystemClipboard().Image().has_value());
+}
+
+}  // namespace
+}  // namespace geoskop
