@@ -9,6 +9,10 @@
 // `error "line N: ..."` line for a script fault. Session scripts always show numbers in
 // the fixed format (grouping ',', decimal '.'), whatever settings.numbers says, so that a
 // transcript is the same on every machine.
+//
+// Text is drawn with QtGui, so a QGuiApplication (or QApplication) must exist; no display
+// is needed when it runs on the "offscreen" platform, which a --script run should choose
+// before creating it.
 #include <istream>
 #include <ostream>
 #include <string>
