@@ -1,0 +1,297 @@
+#include "qt/DialogView.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/DualListDlg.h"
+#include "qt/Fonts.h"
+#include "raster/ProgramArt.h"
+
+namespace geoskop {
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// A label that acts as a button: the About box's link.
+class LinkLabel final : public QLabel {
+public:
+    explicit LinkLabel(QWidget* parent) : QLabel(parent) {}
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
+    }
+};
+
+void Place(QWidget& w, const Bounds& b)
+{
+    if (b.w > 0 && b.h > 0) {
+        w.setGeometry(b.x, b.y, b.w, b.h);
+    } else {
+        w.adjustSize();
+        w.move(b.x, b.y);
+    }
+}
+
+bool SameItems(const QListWidget& view, const ListControl& list)
+{
+    if (view.count() != static_cast<int>(list.items.size())) return false;
+    for (int i = 0; i < view.count(); ++i) {
+        if (view.item(i)->text() != Q(list.items[static_cast<std::size_t>(i)])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DialogView::DialogView(DialogModel& model, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      model_(model)
+{
+    reportRefusal = [this](const std::string& error) {
+        QMessageBox::warning(this, Q(model_.Caption), Q(error));
+    };
+    setFont(DialogFont());
+    setWindowTitle(Q(model_.Caption));
+    setFixedSize(model_.ClientWidth, model_.ClientHeight);
+    radios_.setExclusive(true);
+    Build();
+    Sync();
+}
+
+DialogView::~DialogView() = default;
+
+void DialogView::Build()
+{
+    if (dynamic_cast<TAboutBox*>(&model_)) AddAboutDecoration();
+    for (const NamedControl& c : model_.Controls()) AddControl(c);
+}
+
+void DialogView::AddAboutDecoration()
+{
+    auto& about = static_cast<TAboutBox&>(model_);
+    auto panel = std::make_unique<QFrame>(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    Place(*panel, about.Panel);
+    auto icon = std::make_unique<QLabel>(this);
+    icon->setPixmap(QPixmap::fromImage(ProgramArt(about.ProgramIcon.w, about.ProgramIcon.h)));
+    icon->setScaledContents(true);
+    Place(*icon, about.ProgramIcon);
+    widgets_.push_back(std::move(panel));
+    widgets_.push_back(std::move(icon));
+}
+
+void DialogView::AddControl(const NamedControl& c)
+{
+    const bool about = dynamic_cast<TAboutBox*>(&model_) != nullptr;
+    // In the selection dialog the count label and the colour button keep the dialog's
+    // own font, which is larger than that of the lists and buttons.
+    const bool systemFont =
+        dynamic_cast<TDualListDlg*>(&model_) != nullptr && (c.name == "Label1" || c.name == "Button1");
+    std::unique_ptr<QWidget> widget;
+
+    if (auto* label = std::get_if<LabelControl*>(&c.control)) {
+        auto w = std::make_unique<QLabel>(Q((*label)->caption), this);
+        if (about) w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        if (!(*label)->hint.empty()) w->setToolTip(Q((*label)->hint));
+        widget = std::move(w);
+    } else if (auto* edit = std::get_if<EditControl*>(&c.control)) {
+        auto w = std::make_unique<QLineEdit>(this);
+        w->setMaxLength((*edit)->maxLength > 0 ? (*edit)->maxLength : 32767);
+        widget = std::move(w);
+    } else if (auto* check = std::get_if<CheckBoxControl*>(&c.control)) {
+        widget = std::make_unique<QCheckBox>(Q((*check)->caption), this);
+    } else if (auto* radio = std::get_if<RadioButtonControl*>(&c.control)) {
+        auto w = std::make_unique<QRadioButton>(Q((*radio)->caption), this);
+        radios_.addButton(w.get());
+        widget = std::move(w);
+    } else if (std::holds_alternative<ListControl*>(c.control)) {
+        auto w = std::make_unique<QListWidget>(this);
+        w->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        w->setUniformItemSizes(true);
+        widget = std::move(w);
+    } else if (auto* button = std::get_if<ButtonControl*>(&c.control)) {
+        ButtonControl* model = *button;
+        if (about && c.name == "LinkLabel") {
+            auto w = std::make_unique<LinkLabel>(this);
+            QFont f = font();
+            f.setUnderline(true);
+            w->setFont(f);
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+            w->setPalette(p);
+            w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            w->setCursor(Qt::PointingHandCursor);
+            w->onClick = [this, model] { Press(*model); };
+            widget = std::move(w);
+        } else {
+            auto w = std::make_unique<QPushButton>(this);
+            if (c.name == "OKBtn") {
+                w->setDefault(true);
+                connect(w.get(), &QPushButton::clicked, this, [this] { TryAccept(); });
+            } else if (c.name == "CancelBtn") {
+                connect(w.get(), &QPushButton::clicked, this, [this] { reject(); });
+            } else {
+                if (c.name == "HelpBtn") w->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
+                connect(w.get(), &QPushButton::clicked, this, [this, model] { Press(*model); });
+            }
+            widget = std::move(w);
+        }
+        if (!model->hint.empty()) widget->setToolTip(Q(model->hint));
+    }
+    if (!widget) return;
+    widget->setObjectName(Q(c.name));
+    if (systemFont) widget->setFont(SystemFont());
+    bound_.push_back({c.name, c.control, widget.get()});
+    widgets_.push_back(std::move(widget));
+}
+
+QWidget* DialogView::ControlWidget(const std::string& name) const
+{
+    for (const Bound& b : bound_) {
+        if (b.name == name) return b.widget;
+    }
+    return nullptr;
+}
+
+void DialogView::WriteBack()
+{
+    for (const Bound& b : bound_) {
+        if (auto* edit = std::get_if<EditControl*>(&b.control)) {
+            (*edit)->text = static_cast<QLineEdit*>(b.widget)->text().toStdString();
+        } else if (auto* check = std::get_if<CheckBoxControl*>(&b.control)) {
+            (*check)->checked = static_cast<QCheckBox*>(b.widget)->isChecked();
+        } else if (auto* radio = std::get_if<RadioButtonControl*>(&b.control)) {
+            (*radio)->checked = static_cast<QRadioButton*>(b.widget)->isChecked();
+        } else if (auto* list = std::get_if<ListControl*>(&b.control)) {
+            const auto* view = static_cast<QListWidget*>(b.widget);
+            ListControl& l = **list;
+            l.selected.assign(l.items.size(), false);
+            for (int i = 0; i < view->count() && i < static_cast<int>(l.items.size()); ++i) {
+                l.selected[static_cast<std::size_t>(i)] = view->item(i)->isSelected();
+            }
+            l.itemIndex = view->currentRow();
+            l.hasFocus = view->hasFocus();
+        }
+    }
+}
+
+void DialogView::Sync()
+{
+    QWidget* focus = nullptr;
+    for (const Bound& b : bound_) {
+        bool visible = true;
+        Bounds bounds;
+        if (auto* label = std::get_if<LabelControl*>(&b.control)) {
+            auto* w = static_cast<QLabel*>(b.widget);
+            if (w->text() != Q((*label)->caption)) w->setText(Q((*label)->caption));
+            visible = (*label)->visible;
+            bounds = (*label)->bounds;
+        } else if (auto* edit = std::get_if<EditControl*>(&b.control)) {
+            auto* w = static_cast<QLineEdit*>(b.widget);
+            if (w->text() != Q((*edit)->text)) w->setText(Q((*edit)->text));
+            visible = (*edit)->visible;
+            bounds = (*edit)->bounds;
+        } else if (auto* check = std::get_if<CheckBoxControl*>(&b.control)) {
+            auto* w = static_cast<QCheckBox*>(b.widget);
+            w->setText(Q((*check)->caption));
+            w->setChecked((*check)->checked);
+            visible = (*check)->visible;
+            bounds = (*check)->bounds;
+        } else if (auto* radio = std::get_if<RadioButtonControl*>(&b.control)) {
+            auto* w = static_cast<QRadioButton*>(b.widget);
+            w->setText(Q((*radio)->caption));
+            if ((*radio)->checked) w->setChecked(true);
+            visible = (*radio)->visible;
+            bounds = (*radio)->bounds;
+        } else if (auto* list = std::get_if<ListControl*>(&b.control)) {
+            auto* w = static_cast<QListWidget*>(b.widget);
+            const ListControl& l = **list;
+            if (!SameItems(*w, l)) {
+                w->clear();
+                for (const std::string& item : l.items) w->addItem(Q(item));
+            }
+            for (int i = 0; i < w->count(); ++i) {
+                const std::size_t k = static_cast<std::size_t>(i);
+                w->item(i)->setSelected(k < l.selected.size() && l.selected[k]);
+            }
+            if (l.itemIndex >= 0 && l.itemIndex < w->count()) {
+                w->setCurrentRow(l.itemIndex, QItemSelectionModel::NoUpdate);
+            }
+            if (l.hasFocus) focus = w;
+            visible = l.visible;
+            bounds = l.bounds;
+        } else if (auto* button = std::get_if<ButtonControl*>(&b.control)) {
+            const ButtonControl& m = **button;
+            if (auto* w = dynamic_cast<QPushButton*>(b.widget)) {
+                if (w->text() != Q(m.caption)) w->setText(Q(m.caption));
+            } else if (auto* link = dynamic_cast<QLabel*>(b.widget)) {
+                if (link->text() != Q(m.caption)) link->setText(Q(m.caption));
+            }
+            b.widget->setEnabled(m.enabled);
+            visible = m.visible;
+            bounds = m.bounds;
+        }
+        Place(*b.widget, bounds);
+        b.widget->setVisible(visible);
+    }
+    if (focus && isVisible()) focus->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogView::Press(ButtonControl& button)
+{
+    WriteBack();
+    if (button.onClick) button.onClick();
+    Sync();
+}
+
+void DialogView::TryAccept()
+{
+    WriteBack();
+    std::string error;
+    if (!model_.OKBtnClick(error)) {
+        reportRefusal(error);
+        Sync();
+        return;
+    }
+    accept();
+}
+
+void DialogView::reject()
+{
+    WriteBack();
+    QDialog::reject();
+}
+
+void DialogView::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    if (QWidget* w = ControlWidget(model_.InitialFocus())) {
+        // Edits select their text when they receive the focus, as a typed-over default.
+        w->setFocus(Qt::TabFocusReason);
+    }
+}
+
+}  // namespace geoskop

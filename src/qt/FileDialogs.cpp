@@ -1,0 +1,57 @@
+#include "qt/FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace geoskop {
+
+QStringList NameFilters(const std::string& filter)
+{
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters;
+}
+
+bool RunFileDialog(FileDialogModel& model, bool save, QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !model.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!model.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(model.defaultExt));
+
+    const QStringList filters = NameFilters(model.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = model.filterIndex >= 1 && model.filterIndex <= filters.size() ? model.filterIndex : 1;
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+
+    // Start where the last file was, or in the working directory; a pattern such as
+    // "*.TEK" is not a file to propose.
+    const QString last = QString::fromStdString(model.fileName);
+    if (!last.isEmpty() && !last.contains(QLatin1Char('*')) && !last.contains(QLatin1Char('?'))) {
+        const QFileInfo info(last);
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    } else {
+        dialog.setDirectory(QDir::currentPath());
+    }
+
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return false;
+    model.fileName = QDir::toNativeSeparators(chosen.front()).toStdString();
+    const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+    if (index >= 0) model.filterIndex = static_cast<int>(index) + 1;
+    return true;
+}
+
+}  // namespace geoskop

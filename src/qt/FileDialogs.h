@@ -1,0 +1,21 @@
+#pragma once
+// The open and save dialogs of the main window, as non-native Qt file dialogs (they work
+// the same under any desktop and under a virtual display). The model's filter is in the
+// "description|pattern|description|pattern" form; its filterIndex (1-based) is shown
+// chosen and the user's choice is kept in it.
+#include <QStringList>
+#include <QWidget>
+#include <string>
+
+#include "app/Shell.h"
+
+namespace geoskop {
+
+// "*.TEK|*.TEK|*.TTK|*.TTK" -> {"*.TEK (*.TEK)", "*.TTK (*.TTK)"}; patterns separated by
+// ';' become one filter with several patterns.
+QStringList NameFilters(const std::string& filter);
+
+// True when the user confirmed a file; fileName and filterIndex are then set.
+bool RunFileDialog(FileDialogModel& model, bool save, QWidget* parent);
+
+}  // namespace geoskop

@@ -1,0 +1,236 @@
+#include "qt/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+#include "qt/Fonts.h"
+#include "raster/CrossCursor.h"
+#include "raster/ProgramArt.h"
+
+namespace geoskop {
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+void SetText(QLabel& label, const std::string& text)
+{
+    const QString q = Q(text);
+    if (label.text() != q) label.setText(q);
+}
+
+// The active file's full path rarely fits one line of the panel: it is broken into lines
+// that fit (after a '/' where possible) and shown from the bottom up, so the file's own
+// name always shows.
+QString Wrapped(const QString& text, const QFontMetrics& fm, int width)
+{
+    QStringList lines;
+    QString rest = text;
+    while (!rest.isEmpty() && fm.horizontalAdvance(rest) > width) {
+        int fit = 1;
+        while (fit < rest.size() && fm.horizontalAdvance(rest.left(fit + 1)) <= width) ++fit;
+        const int slash = static_cast<int>(rest.left(fit).lastIndexOf(QLatin1Char('/')));
+        const int cut = slash > 0 ? slash + 1 : fit;
+        lines << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    if (!rest.isEmpty()) lines << rest;
+    return lines.join(QLatin1Char('\n'));
+}
+
+void Silver(QWidget& w)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    w.setPalette(p);
+    w.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void MainWindow::ClientArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (onResize) onResize();
+}
+
+MainWindow::MainWindow(TForm1& form)
+    : form_(form),
+      panel1_(&client_),
+      grid_(form.ColorGrid1, &panel1_),
+      button2_(&panel1_),
+      panel2_(&client_),
+      group_(&panel2_),
+      label1_(&group_),
+      label2_(&group_),
+      label3_(&group_),
+      scrollBar1_(Qt::Horizontal, &panel2_),
+      scrollBar2_(Qt::Horizontal, &panel2_),
+      gauge_(&panel2_),
+      image2_(&panel2_),
+      picture_(form.Image1, &client_)
+{
+    setWindowIcon(QIcon(QPixmap::fromImage(ProgramArt(64, 64))));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    BuildPanels();
+    BuildMenu();
+    setCentralWidget(&client_);
+    Render();
+}
+
+void MainWindow::BuildPanels()
+{
+    QPalette white = client_.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client_.setPalette(white);
+    client_.setAutoFillBackground(true);
+    client_.setFont(SystemFont());
+    client_.setCursor(QCursor(QPixmap::fromImage(CrossCursor::Image()), CrossCursor::kHotX, CrossCursor::kHotY));
+    client_.onResize = [this] { LayOut(); };
+
+    Silver(panel1_);
+    panel1_.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    grid_.setGeometry(1, 8, 464, 25);
+    grid_.onClick = [this](MouseButton button, int index) {
+        Forward([&] { form_.ColorGridClick(button, index); });
+    };
+    button2_.setGeometry(471, 8, 153, 25);
+    button2_.setToolTip(QStringLiteral("ΧΡΩΜΑ ΣΤΟΙΧΕΙΟΥ / ΔΙΑΛΕΞΕ ΣΤΟΙΧΕΙΟ ΣΧΕΔΙΑΣΗΣ  ( ΑΡΧΕΙΑ/ΕΠΙΛΟΓΗ ΜΕΤΡΗΣΕΩΝ )."));
+    button2_.setFocusPolicy(Qt::NoFocus);
+    connect(&button2_, &QPushButton::clicked, this, [this] { Forward([this] { form_.Button2Click(); }); });
+
+    Silver(panel2_);
+    panel2_.setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QPalette yellow = group_.palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+    group_.setPalette(yellow);
+    group_.setAutoFillBackground(true);
+    group_.setTitle(QStringLiteral("ΜΗΝΥΜΑΤΑ ΕΦΑΡΜΟΓΗΣ ."));
+    group_.setGeometry(1, 1, kLeftPanelWidth - 2, 160);
+    const int inner = group_.width() - 4;
+    const int line = label1_.fontMetrics().height() + 2;
+    label1_.setGeometry(2, 18, inner, line);
+    label2_.setGeometry(2, 62, inner, line);
+    const int label3Top = label2_.y() + line + 4;
+    label3_.setGeometry(2, label3Top, inner, group_.height() - 4 - label3Top);
+    label3_.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    scrollBar1_.setGeometry(0, 165, kLeftPanelWidth, 17);
+    scrollBar1_.setRange(0, 360);
+    scrollBar1_.setPageStep(10);
+    scrollBar1_.setToolTip(QStringLiteral("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ ."));
+    connect(&scrollBar1_, &QScrollBar::valueChanged, this,
+            [this](int v) { Forward([this, v] { form_.ScrollBar1Change(v); }); });
+    scrollBar2_.setGeometry(0, 185, kLeftPanelWidth, 17);
+    scrollBar2_.setRange(-90, 90);
+    scrollBar2_.setPageStep(10);
+    scrollBar2_.setToolTip(QStringLiteral("ΓΩΝΙΑ ΚΛΙΣΗΣ ."));
+    connect(&scrollBar2_, &QScrollBar::valueChanged, this,
+            [this](int v) { Forward([this, v] { form_.ScrollBar2Change(v); }); });
+
+    gauge_.setGeometry(1, 208, 223, 43);
+    image2_.setGeometry(1, 288, 223, 192);
+    image2_.setPixmap(QPixmap::fromImage(ProgramArt(223, 192)));
+    image2_.setToolTip(QStringLiteral("ΔΙΚΤΥΟ ΙΣΗΣ ΕΠΙΦΑΝΕΙΑΣ (SCHMIDT) , ΚΑΤΩ ΗΜΙΣΦΑΙΡΙΟ ."));
+
+    picture_.setFixedSize(form_.Image1.Width(), form_.Image1.Height());
+    picture_.move(kLeftPanelWidth + kPictureMargin, kTopPanelHeight + kPictureMargin);
+    picture_.onMouseDown = [this](MouseButton button, int x, int y) {
+        Forward([&] { form_.Image1MouseDown(button, x, y); });
+    };
+    picture_.onMouseMove = [this](int x, int y) { Forward([&] { form_.Image1MouseMove(x, y); }); };
+
+    // The window grows to show the whole picture, as a form sized to its contents does.
+    client_.setMinimumSize(std::max(picture_.x() + picture_.width(), button2_.x() + button2_.width() + 2),
+                           std::max(picture_.y() + picture_.height(), kTopPanelHeight + image2_.y() + image2_.height() + 2));
+}
+
+void MainWindow::BuildMenu()
+{
+    FillMenuBar(*menuBar(), form_.MainMenu1, actions_);
+    for (const auto& [name, action] : actions_) {
+        if (action->menu() || action->isSeparator()) continue;
+        // The shortcuts work wherever the focus is in the window, menu open or not.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, item = name] {
+            Forward([this, &item] { form_.MenuCommand(item); });
+        });
+    }
+}
+
+void MainWindow::LayOut()
+{
+    panel1_.setGeometry(0, 0, client_.width(), kTopPanelHeight);
+    panel2_.setGeometry(0, kTopPanelHeight, kLeftPanelWidth, client_.height() - kTopPanelHeight);
+}
+
+void MainWindow::Forward(const std::function<void()>& event)
+{
+    if (inEvent_ || form_.Closed) return;
+    inEvent_ = true;
+    event();
+    inEvent_ = false;
+    Render();
+    if (form_.Closed) close();
+}
+
+void MainWindow::Render()
+{
+    if (windowTitle() != Q(form_.Caption)) setWindowTitle(Q(form_.Caption));
+    SetText(label1_, form_.Label1Caption);
+    SetText(label2_, form_.Label2Caption);
+    const QString file = Wrapped(Q(form_.Label3Caption), label3_.fontMetrics(), label3_.width());
+    if (label3_.text() != file) label3_.setText(file);
+    label3_.setToolTip(Q(form_.Label3Caption));
+    if (button2_.text() != Q(form_.Button2Caption)) button2_.setText(Q(form_.Button2Caption));
+    gauge_.SetProgress(form_.Gauge1Progress);
+    {
+        const QSignalBlocker b1(scrollBar1_);
+        const QSignalBlocker b2(scrollBar2_);
+        scrollBar1_.setValue(form_.ScrollBar1Position);
+        scrollBar2_.setValue(form_.ScrollBar2Position);
+    }
+    SyncActions(form_.MainMenu1.items, actions_);
+    grid_.update();
+    picture_.update();
+}
+
+void MainWindow::RepaintNow()
+{
+    Render();
+    for (QWidget* w : std::initializer_list<QWidget*>{&picture_, &label1_, &label2_, &label3_, &gauge_, &grid_,
+                                                      &button2_, menuBar()}) {
+        if (w->isVisible()) w->repaint();
+    }
+}
+
+QPoint MainWindow::PictureToGlobal(int x, int y) const
+{
+    return picture_.mapToGlobal(QPoint(x, y));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (inEvent_) {
+        // A handler is still running; the window closes once it is done, if at all.
+        event->ignore();
+        return;
+    }
+    if (!form_.Closed) {
+        inEvent_ = true;
+        form_.FormClose();
+        inEvent_ = false;
+        Render();
+    }
+    event->accept();
+}
+
+}  // namespace geoskop

@@ -1,0 +1,28 @@
+#include "qt/QtClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace geoskop {
+
+void QtClipboard::SetImage(const QImage& image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+std::optional<QImage> QtClipboard::Image() const
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage()) return std::nullopt;
+    QImage image = qvariant_cast<QImage>(data->imageData());
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
+void QtClipboard::Clear()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+}  // namespace geoskop

@@ -1,0 +1,15 @@
+#pragma once
+// The system clipboard behind the Clipboard interface: bitmap copy and paste, and in
+// geoskop6k the undo picture.
+#include "raster/Clipboard.h"
+
+namespace geoskop {
+
+class QtClipboard final : public Clipboard {
+public:
+    void SetImage(const QImage& image) override;
+    std::optional<QImage> Image() const override;
+    void Clear() override;
+};
+
+}  // namespace geoskop

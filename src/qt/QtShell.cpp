@@ -1,0 +1,113 @@
+#include "qt/QtShell.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+#include "qt/DialogView.h"
+#include "qt/FileDialogs.h"
+#include "qt/MainWindow.h"
+#include "qt/MenuView.h"
+
+namespace geoskop {
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Message boxes carry the program's name, as the platform's own message boxes do.
+const QString kTitle = QStringLiteral("ΓΕΩΣΚΟΠ");
+
+}  // namespace
+
+QWidget* QtShell::Parent() const
+{
+    return window_;
+}
+
+ModalResult QtShell::ShowModal(DialogModel& dialog)
+{
+    DialogView view(dialog, Parent());
+    return view.exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+}
+
+void QtShell::Message(const std::string& text)
+{
+    QMessageBox::information(Parent(), kTitle, Q(text), QMessageBox::Ok);
+}
+
+ModalResult QtShell::Ask(const std::string& text, const std::string& caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel, Parent());
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok ? ModalResult::Ok : ModalResult::Cancel;
+}
+
+bool QtShell::OpenFile(FileDialogModel& dialog)
+{
+    return RunFileDialog(dialog, false, Parent());
+}
+
+bool QtShell::SaveFile(FileDialogModel& dialog)
+{
+    return RunFileDialog(dialog, true, Parent());
+}
+
+std::optional<TColor> QtShell::ChooseColor(TColor current)
+{
+    const QColor initial(static_cast<int>(GetRValue(current)), static_cast<int>(GetGValue(current)),
+                         static_cast<int>(GetBValue(current)));
+    const QColor chosen = QColorDialog::getColor(initial, Parent(), QString(), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) return std::nullopt;
+    return RGB(static_cast<unsigned>(chosen.red()), static_cast<unsigned>(chosen.green()),
+               static_cast<unsigned>(chosen.blue()));
+}
+
+std::string QtShell::Popup(Menu& menu, int pictureX, int pictureY,
+                           const std::function<void(const std::string&)>& onSubmenuOpen)
+{
+    if (!window_) return {};
+    QMenu view(window_);
+    ActionMap actions;
+    FillMenu(view, menu.items, actions, onSubmenuOpen);
+    const QAction* chosen = view.exec(window_->PictureToGlobal(pictureX, pictureY));
+    return chosen ? chosen->objectName().toStdString() : std::string();
+}
+
+bool QtShell::ShellOpen(const std::string& target)
+{
+    const QString t = Q(target);
+    const QUrl url(t);
+    if (url.isValid() && !url.scheme().isEmpty() && url.scheme().size() > 1) return QDesktopServices::openUrl(url);
+    return QProcess::startDetached(t, {});
+}
+
+void QtShell::SetBusy(bool busy)
+{
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void QtShell::IoError(const std::string& text)
+{
+    QMessageBox::critical(Parent(), kTitle, Q(text), QMessageBox::Ok);
+}
+
+void QtShell::Refresh()
+{
+    if (window_) window_->RepaintNow();
+}
+
+}  // namespace geoskop

@@ -1,0 +1,40 @@
+#pragma once
+// The Shell with real widgets: dialog views, message boxes, file and colour dialogs,
+// popup menus, the system clipboard, the desktop's "open", the busy cursor. Dialogs are
+// parented to the main window once it is attached.
+#include "app/Shell.h"
+#include "qt/QtClipboard.h"
+
+namespace geoskop {
+
+class MainWindow;
+
+class QtShell final : public Shell {
+public:
+    QtShell() = default;
+    // The window that popups open over and that Refresh repaints; may be null.
+    void AttachWindow(MainWindow* window) { window_ = window; }
+
+    ModalResult ShowModal(DialogModel& dialog) override;
+    void Message(const std::string& text) override;
+    ModalResult Ask(const std::string& text, const std::string& caption) override;
+    bool OpenFile(FileDialogModel& dialog) override;
+    bool SaveFile(FileDialogModel& dialog) override;
+    std::optional<TColor> ChooseColor(TColor current) override;
+    std::string Popup(Menu& menu, int pictureX, int pictureY,
+                      const std::function<void(const std::string&)>& onSubmenuOpen) override;
+    Clipboard& SystemClipboard() override { return clipboard_; }
+    bool ShellOpen(const std::string& target) override;
+    void SetBusy(bool busy) override;
+    void IoError(const std::string& text) override;
+    void Refresh() override;
+
+private:
+    QWidget* Parent() const;
+
+    MainWindow* window_ = nullptr;
+    QtClipboard clipboard_;
+    bool busy_ = false;
+};
+
+}  // namespace geoskop
