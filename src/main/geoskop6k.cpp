@@ -1,0 +1,6 @@
+#include "main/RunProgram.h"
+
+int main(int argc, char** argv)
+{
+    return geoskop::RunProgram(geoskop::Build::Geoskop6k, argc, argv);
+}
