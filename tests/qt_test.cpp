@@ -1,0 +1,187 @@
+// The real main window and dialog views, built offscreen: the menus the window shows are
+// the command map's, the shortcuts reach their commands, the picture is TForm1's at 1:1,
+// and a dialog view writes what the user typed back into its model.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <string>
+
+#include "app/TForm1.h"
+#include "dialogs/DualListDlg.h"
+#include "dialogs/EntryDialogs.h"
+#include "qt/DialogView.h"
+#include "qt/MainWindow.h"
+#include "qt/QtShell.h"
+
+// Qt's own entry for synthetic key presses: it runs a key through the window's shortcut
+// map as a typed key would (the test library uses it too).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
+namespace geoskop {
+void PrintTo(Build build, std::ostream* os)
+{
+    *os << BuildVariant::Of(build).programName;
+}
+}  // namespace geoskop
+
+using namespace geoskop;
+
+namespace {
+
+struct Window {
+    explicit Window(Build build) : form(BuildVariant::Of(build), shell, AppSettings{})
+    {
+        form.Start();
+        window = std::make_unique<MainWindow>(form);
+        shell.AttachWindow(window.get());
+    }
+    QtShell shell;
+    TForm1 form;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Each item of the data against the action the window built for it, and the order of the
+// actions in each Qt menu against the order of the items.
+void ExpectMenu(const std::vector<MenuItem>& items, const QList<QAction*>& shown, const ActionMap& actions)
+{
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MenuItem& item = items[i];
+        SCOPED_TRACE(item.name);
+        const QAction* action = shown[static_cast<qsizetype>(i)];
+        ASSERT_EQ(actions.at(item.name), action);
+        EXPECT_EQ(action->objectName().toStdString(), item.name);
+        if (item.IsSeparator()) {
+            EXPECT_TRUE(action->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(action->text().toStdString(), item.caption);
+        EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText).toStdString(), item.shortcut);
+        EXPECT_EQ(action->isEnabled(), item.enabled);
+        EXPECT_EQ(action->menu() != nullptr, !item.items.empty());
+        if (action->menu()) ExpectMenu(item.items, action->menu()->actions(), actions);
+    }
+}
+
+QImage Shown(QWidget& w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Key(QWidget& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    qt_sendShortcutOverrideEvent(&w, 0, key, mods);
+}
+
+class QtMainWindow : public ::testing::TestWithParam<Build> {};
+
+}  // namespace
+
+TEST_P(QtMainWindow, MenusAreTheCommandMap)
+{
+    Window w(GetParam());
+    QMenuBar* bar = w.window->menuBar();
+    ExpectMenu(w.form.MainMenu1.items, bar->actions(), w.window->MenuActions());
+}
+
+TEST_P(QtMainWindow, PictureIsTheFormsAtOneToOne)
+{
+    Window w(GetParam());
+    const QSize designed = GetParam() == Build::Geoskop6 ? QSize(982, 545) : QSize(789, 647);
+    PictureWidget& picture = w.window->Picture();
+    EXPECT_EQ(picture.size(), designed);
+    EXPECT_EQ(picture.pos(), QPoint(235, 51));
+    EXPECT_EQ(Shown(picture), w.form.Image1.Image());
+
+    // A command that draws shows at once in the window.
+    ASSERT_TRUE(w.form.MenuCommand("N14"));
+    w.window->Render();
+    EXPECT_EQ(Shown(picture), w.form.Image1.Image());
+}
+
+TEST_P(QtMainWindow, ShortcutsReachTheirCommandsOnlyWhenEnabled)
+{
+    Window w(GetParam());
+    w.window->show();
+    QApplication::setActiveWindow(w.window.get());
+    QApplication::processEvents();
+    const QImage start = w.form.Image1.Image().copy();
+    const QAction* undo = w.window->MenuActions().at("N31");
+
+    Key(*w.window, Qt::Key_Z, Qt::ControlModifier);  // nothing to undo yet
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(w.form.Image1.Image(), start);
+
+    Key(*w.window, Qt::Key_F7);  // the axes, after a snapshot
+    EXPECT_NE(w.form.Image1.Image(), start);
+    EXPECT_TRUE(undo->isEnabled());
+
+    Key(*w.window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(w.form.Image1.Image(), start);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, QtMainWindow, ::testing::Values(Build::Geoskop6, Build::Geoskop6c, Build::Geoskop6k),
+                         [](const auto& info) { return std::string(BuildVariant::Of(info.param).programName); });
+
+TEST(QtDialogView, OkWritesTheViewIntoTheModelOrStaysOpenOnARefusal)
+{
+    double q = 1, kl = 2;
+    TBtnBottomDlg model(q, kl);
+    DialogView view(model);
+    std::string refused;
+    view.reportRefusal = [&refused](const std::string& error) { refused = error; };
+    auto* edit1 = qobject_cast<QLineEdit*>(view.ControlWidget("Edit1"));
+    auto* ok = qobject_cast<QPushButton*>(view.ControlWidget("OKBtn"));
+    ASSERT_TRUE(edit1 && ok);
+    EXPECT_EQ(edit1->maxLength(), 6);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(view.size(), QSize(194, 218));
+
+    view.show();
+    edit1->setText("3x");
+    ok->click();
+    EXPECT_FALSE(refused.empty());
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(q, 1);
+
+    edit1->setText("30");
+    ok->click();
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    EXPECT_EQ(model.Edit1.text, "30");
+    EXPECT_EQ(q, 30);
+    EXPECT_EQ(kl, 45);
+}
+
+TEST(QtDialogView, ButtonsRunTheModelThenShowItAgain)
+{
+    TDualListDlg model;
+    model.Prepare({" 10 / 20", " 30 / 40", " 50 / 60"});
+    DialogView view(model);
+    auto* src = qobject_cast<QListWidget*>(view.ControlWidget("SrcList"));
+    auto* dst = qobject_cast<QListWidget*>(view.ControlWidget("DstList"));
+    auto* include = qobject_cast<QPushButton*>(view.ControlWidget("IncludeBtn"));
+    auto* exclude = qobject_cast<QPushButton*>(view.ControlWidget("ExcludeBtn"));
+    ASSERT_TRUE(src && dst && include && exclude);
+    ASSERT_EQ(src->count(), 3);
+    EXPECT_FALSE(exclude->isEnabled());
+
+    // The selection made in the view is what the handler moves.
+    src->item(0)->setSelected(true);
+    src->item(2)->setSelected(true);
+    include->click();
+    ASSERT_EQ(dst->count(), 2);
+    EXPECT_EQ(dst->item(0)->text().toStdString(), " 50 / 60");
+    EXPECT_EQ(dst->item(1)->text().toStdString(), " 10 / 20");
+    ASSERT_EQ(src->count(), 1);
+    EXPECT_TRUE(src->item(0)->isSelected());
+    EXPECT_TRUE(exclude->isEnabled());
+}
