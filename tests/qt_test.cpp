@@ -5,10 +5,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <string>
 
 #include "app/TForm1.h"
@@ -126,6 +130,91 @@ TEST_P(QtMainWindow, ShortcutsReachTheirCommandsOnlyWhenEnabled)
     Key(*w.window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(w.form.Image1.Image(), start);
+}
+
+// A click inside the net opens the program's popup menu at the clicked point; the item
+// chosen there runs, and the window shows its result.
+TEST_P(QtMainWindow, ClickOpensThePopupAtThePointAndRunsTheChoice)
+{
+    Window w(GetParam());
+    w.window->show();
+    QApplication::processEvents();
+    PictureWidget& picture = w.window->Picture();
+    const QPoint at(w.form.Net.NetCentreX + 40, w.form.Net.NetCentreY - 30);
+    const QImage before = w.form.Image1.Image().copy();
+
+    struct Seen {
+        QStringList names;
+        QStringList disabled;
+        QPoint pos;
+    } seen;
+    auto choose = [&seen](const char* item) {
+        QTimer::singleShot(0, [&seen, item] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            seen = {};
+            seen.pos = menu->pos();
+            QAction* pick = nullptr;
+            for (QAction* a : menu->actions()) {
+                seen.names << a->objectName();
+                if (!a->isEnabled()) seen.disabled << a->objectName();
+                if (a->objectName() == QLatin1String(item)) pick = a;
+            }
+            if (pick) menu->setActiveAction(pick);
+            QKeyEvent enter(QEvent::KeyPress, pick ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(menu, &enter);
+        });
+    };
+    auto press = [&picture, at](Qt::MouseButton button) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), picture.mapToGlobal(QPointF(at)), button, button,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&picture, &e);
+    };
+
+    choose("N8");
+    press(Qt::LeftButton);
+    // At the clicked point; a menu that would leave the screen is moved left by Qt.
+    EXPECT_EQ(seen.pos.y(), picture.mapToGlobal(at).y());
+    EXPECT_LE(seen.pos.x(), picture.mapToGlobal(at).x());
+    EXPECT_EQ(seen.names, QStringList({"N13", "N8", "N9", "N10", "N17", "N11", "N12", "N44"}));
+    EXPECT_EQ(w.form.PickedIndex, 1);
+    EXPECT_NE(w.form.Image1.Image(), before);  // the pole
+    EXPECT_TRUE(w.window->MenuActions().at("N31")->isEnabled());
+    EXPECT_EQ(Shown(picture), w.form.Image1.Image());
+
+    choose("");  // dismissed
+    press(Qt::RightButton);
+    EXPECT_EQ(seen.names, QStringList({"N33", "N34", "N35", "N36", "N37", "BG1"}));
+    EXPECT_EQ(seen.disabled, QStringList({"N33", "N35", "N37"}));
+}
+
+// Both ways out show the About box once and close the window: "ΕΞΟΔΟΣ ." and the
+// window's own close box.
+TEST_P(QtMainWindow, ClosingShowsTheAboutBoxAndClosesTheWindow)
+{
+    // The test program goes on after the window has closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    for (const bool fromMenu : {true, false}) {
+        SCOPED_TRACE(fromMenu ? "N59" : "close box");
+        Window w(GetParam());
+        w.window->show();
+        QApplication::processEvents();
+        int aboutShown = 0;
+        QTimer::singleShot(0, [&aboutShown] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                if (dialog->windowTitle() == QStringLiteral("ΓΕΩΣΚΟΠ")) ++aboutShown;
+                dialog->accept();
+            }
+        });
+        if (fromMenu) {
+            w.window->MenuActions().at("N59")->trigger();
+        } else {
+            w.window->close();
+        }
+        EXPECT_EQ(aboutShown, 1);
+        EXPECT_TRUE(w.form.Closed);
+        EXPECT_FALSE(w.window->isVisible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, QtMainWindow, ::testing::Values(Build::Geoskop6, Build::Geoskop6c, Build::Geoskop6k),

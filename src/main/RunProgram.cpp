@@ -14,15 +14,11 @@
 #include <string>
 
 #include "app/AppSettings.h"
+#include "app/ScriptRunner.h"
 #include "app/TForm1.h"
 #include "qt/LocaleNumbers.h"
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
-
-#if __has_include("app/ScriptRunner.h")
-#include "app/ScriptRunner.h"
-#define GEOSKOP_HAS_SCRIPTS 1
-#endif
 
 namespace geoskop {
 
@@ -77,19 +73,19 @@ int RunSession(const BuildVariant& variant, const std::string& file, int argc, c
     KeepCNumbers();
     AppSettings settings = Settings();
     settings.numbers = NumberFormat::Fixed();
-#ifdef GEOSKOP_HAS_SCRIPTS
     if (file == "-") return RunScript(variant, std::cin, std::cout, settings);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::cout << "error \"cannot open " << file << "\"\n";
+        // In the transcript's own form, so that whoever reads transcripts sees it too.
+        std::string quoted;
+        for (const char c : file) {
+            if (c == '"' || c == '\\') quoted += '\\';
+            quoted += c;
+        }
+        std::cout << "error \"cannot open the script " << quoted << "\"\n";
         return 2;
     }
     return RunScript(variant, in, std::cout, settings);
-#else
-    (void)file;
-    std::cerr << variant.programName << ": session scripts are not part of this build yet\n";
-    return 2;
-#endif
 }
 
 int RunWindow(const BuildVariant& variant, const std::optional<std::string>& screenshot, int argc, char** argv)
