@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "raster/RuntimeDir.h"
+
 namespace geoskop::bench {
 
 inline QGuiApplication& App()
@@ -12,6 +14,7 @@ inline QGuiApplication& App()
     static char name[] = "geoskop-bench";
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    EnsureRuntimeDir();
     static QGuiApplication app(argc, argv);
     return app;
 }

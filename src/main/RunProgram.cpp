@@ -19,6 +19,7 @@
 #include "qt/LocaleNumbers.h"
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
+#include "raster/RuntimeDir.h"
 
 namespace geoskop {
 
@@ -69,6 +70,7 @@ int RunSession(const BuildVariant& variant, const std::string& file, int argc, c
 {
     // A session needs fonts and images but no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    EnsureRuntimeDir();
     QGuiApplication app(argc, argv);
     KeepCNumbers();
     AppSettings settings = Settings();
@@ -90,6 +92,7 @@ int RunSession(const BuildVariant& variant, const std::string& file, int argc, c
 
 int RunWindow(const BuildVariant& variant, const std::optional<std::string>& screenshot, int argc, char** argv)
 {
+    EnsureRuntimeDir();
     QApplication app(argc, argv);
     KeepCNumbers();
     QApplication::setApplicationName(QString::fromUtf8(variant.programName));

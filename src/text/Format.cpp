@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "geometry/Round.h"
@@ -22,9 +21,11 @@ std::string FixedText(double v, int precision, const NumberFormat& nf, bool grou
     if (!std::isfinite(v)) {
         return std::isnan(v) ? "NAN" : (v > 0 ? "INF" : "-INF");
     }
+    // to_chars, unlike printf, never follows the process locale.
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", precision, v);
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
+    if (written.ec != std::errc()) return "INF";
+    std::string s(buf, written.ptr);
     const bool negative = s.front() == '-';
     if (negative) s.erase(0, 1);
     const std::size_t dot = s.find('.');

@@ -4,7 +4,10 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <clocale>
 #include <filesystem>
+
+#include "raster/RuntimeDir.h"
 
 #ifdef GEOSKOP_TEST_WIDGETS
 #include <QApplication>
@@ -60,11 +63,15 @@ int main(int argc, char** argv)
 {
     // Fonts and images need a GUI application object; no display is needed.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    geoskop::EnsureRuntimeDir();
 #ifdef GEOSKOP_TEST_WIDGETS
     QApplication app(argc, argv);
 #else
     QGuiApplication app(argc, argv);
 #endif
+    // The application object takes the process locale from the environment; the program
+    // itself keeps C for numbers, and so do its tests.
+    std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();
     if (!geoskop::test::TempRoot().empty()) {
