@@ -3,6 +3,8 @@
 // and a dialog view writes what the user typed back into its model.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -21,12 +23,6 @@
 #include "qt/DialogView.h"
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
-
-// Qt's own entry for synthetic key presses: it runs a key through the window's shortcut
-// map as a typed key would (the test library uses it too).
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text = QString(), bool autorep = false,
-                                               ushort count = 1);
 
 namespace geoskop {
 void PrintTo(Build build, std::ostream* os)
@@ -81,7 +77,7 @@ QImage Shown(QWidget& w)
 
 void Key(QWidget& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    qt_sendShortcutOverrideEvent(&w, 0, key, mods);
+    QTest::keyClick(&w, static_cast<Qt::Key>(key), mods);
 }
 
 class QtMainWindow : public ::testing::TestWithParam<Build> {};
