@@ -195,8 +195,16 @@ void TForm1::RunPosted()
     }
 }
 
+void TForm1::BeforeModal()
+{
+    RunPosted();
+    // What the command has drawn and written so far shows behind the modal window.
+    shell_.Refresh();
+}
+
 void TForm1::OpenPopup(Menu& menu, int x, int y)
 {
+    shell_.Refresh();
     const std::string chosen = shell_.Popup(menu, x, y, [this](const std::string& submenu) {
         if (submenu == "N37" && Variant().coneEndHandler) N37Click();
     });
@@ -205,37 +213,37 @@ void TForm1::OpenPopup(Menu& menu, int x, int y)
 
 ModalResult TForm1::ShowModal(DialogModel& dialog)
 {
-    RunPosted();
+    BeforeModal();
     return shell_.ShowModal(dialog);
 }
 
 bool TForm1::OpenFile(FileDialogModel& dialog)
 {
-    RunPosted();
+    BeforeModal();
     return shell_.OpenFile(dialog);
 }
 
 bool TForm1::SaveFile(FileDialogModel& dialog)
 {
-    RunPosted();
+    BeforeModal();
     return shell_.SaveFile(dialog);
 }
 
 void TForm1::IoError(const std::string& text)
 {
-    RunPosted();
+    BeforeModal();
     shell_.IoError(text);
 }
 
 void TForm1::mess(const std::string& s)
 {
-    RunPosted();
+    BeforeModal();
     shell_.Message(s);
 }
 
 ModalResult TForm1::mes(const std::string& s11, const std::string& S22)
 {
-    RunPosted();
+    BeforeModal();
     return shell_.Ask(s11, S22);
 }
 

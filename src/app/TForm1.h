@@ -177,6 +177,7 @@ private:
     void BuildMenus();
     void CreateDialogs();
     void RunPosted();
+    void BeforeModal();
     void PitchCommand(int kind);
     void EntryCommand(const char* caption);
     void PlotFile(int member);

@@ -24,7 +24,7 @@ public:
     std::deque<std::optional<TColor>> colours;
 
     std::vector<std::string> messages, ioErrors, refusals, popupMenus, shellOpened;
-    std::vector<int> gaugeSeen;  // Gauge1 at every refresh, when a form is attached
+    std::vector<int> gaugeSeen;  // Gauge1 as the refreshes show it change, when a form is attached
     const int* gauge = nullptr;
 
     ModalResult ShowModal(DialogModel& dialog) override
@@ -74,12 +74,13 @@ public:
     void IoError(const std::string& text) override { ioErrors.push_back(text); }
     void Refresh() override
     {
-        if (gauge) gaugeSeen.push_back(*gauge);
+        if (gauge && *gauge != lastGauge) gaugeSeen.push_back(lastGauge = *gauge);
     }
 
     MemoryClipboard clipboard;
 
 private:
+    int lastGauge = 0;
     static bool Take(std::deque<FileAnswer>& q, FileDialogModel& d)
     {
         if (q.empty()) throw std::runtime_error("no file answer for " + d.name);
