@@ -15,17 +15,17 @@ namespace geoskop {
 
 namespace {
 
-QFont QtFont(const FontSpec& spec)
+QFont QtFont(const FontSpec& description)
 {
     QFont font;
     // Face names go through fontconfig, which maps "Times New Roman" to Liberation Serif.
-    font.setFamilies({QString::fromStdString(spec.face)});
-    font.setPixelSize(std::max(spec.pixelHeight, 1));
+    font.setFamilies({QString::fromStdString(description.face)});
+    font.setPixelSize(std::max(description.pixelHeight, 1));
     // Weights share the 100 .. 900 scale; 0 is "don't care", which means normal.
-    font.setWeight(static_cast<QFont::Weight>(spec.weight <= 0 ? 400 : std::min(spec.weight, 1000)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    font.setWeight(static_cast<QFont::Weight>(description.weight <= 0 ? 400 : std::min(description.weight, 1000)));
+    font.setItalic(description.italic);
+    font.setUnderline(description.underline);
+    font.setStrikeOut(description.strikeOut);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
@@ -33,10 +33,10 @@ QFont QtFont(const FontSpec& spec)
 QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // The text with its top-left corner at (left, top) on a box of its advance x line height.
-void WriteText(QImage& image, const FontSpec& spec, std::int64_t left, std::int64_t top, std::string_view utf8,
+void WriteText(QImage& image, const FontSpec& description, std::int64_t left, std::int64_t top, std::string_view utf8,
                std::optional<TColor> box)
 {
-    const QFont font = QtFont(spec);
+    const QFont font = QtFont(description);
     const QFontMetrics metrics(font);
     const QString text = ToQString(utf8);
     const std::int64_t width = metrics.horizontalAdvance(text);
@@ -50,7 +50,7 @@ void WriteText(QImage& image, const FontSpec& spec, std::int64_t left, std::int6
     }
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(QColor(GetRValue(spec.color), GetGValue(spec.color), GetBValue(spec.color)));
+    painter.setPen(QColor(GetRValue(description.color), GetGValue(description.color), GetBValue(description.color)));
     painter.drawText(QPoint(static_cast<int>(left), static_cast<int>(top + metrics.ascent())), text);
 }
 
