@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Records.h"
 #include "FakeShell.h"
 #include "TestSupport.h"
 #include "app/TForm1.h"
@@ -13,18 +14,10 @@
 #include "geometry/NetProjection.h"
 
 using namespace geoskop;
+using geoskop::test::Rec;
 using geoskop::test::FakeShell;
 
 namespace {
-
-MeasurementRecord Rec(double q, double kl, std::uint8_t active = 1)
-{
-    MeasurementRecord r;
-    r.q = q;
-    r.kl = kl;
-    r.active = active;
-    return r;
-}
 
 class FileCommands : public ::testing::Test {
 protected:

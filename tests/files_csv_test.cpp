@@ -5,21 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Records.h"
 #include "files/MeasurementCsv.h"
 #include "files/MeasurementSummary.h"
 
 using namespace geoskop;
+using geoskop::test::Rec;
 
 namespace {
-
-MeasurementRecord Rec(double q, double kl, std::uint8_t active = 1)
-{
-    MeasurementRecord r;
-    r.q = q;
-    r.kl = kl;
-    r.active = active;
-    return r;
-}
 
 std::string Pairs(const std::vector<MeasurementRecord>& records)
 {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Records.h"
 #include "TestSupport.h"
 #include "files/ConeSelection.h"
 #include "files/EntryIndex.h"
@@ -16,20 +17,11 @@
 #include "text/Format.h"
 
 using namespace geoskop;
+using geoskop::test::Rec;
 
 namespace {
 
 constexpr double kR = 190;  // the net radius of the designed picture
-
-MeasurementRecord Rec(double q, double kl, std::uint8_t active = 1, MeasurementRecord::Reserved reserved = {})
-{
-    MeasurementRecord r;
-    r.q = q;
-    r.kl = kl;
-    r.active = active;
-    r.reserved = reserved;
-    return r;
-}
 
 // The re-plot as the per-entry passes do it: for each chosen entry, read the whole file
 // and take every record whose text is equal.

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "Records.h"
 #include "TestSupport.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementRecord.h"
 #include "files/MeasurementWriter.h"
 
 using namespace geoskop;
+using geoskop::test::Rec;
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,16 +36,6 @@ Bytes ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-MeasurementRecord Rec(double q, double kl, std::uint8_t active = 1, MeasurementRecord::Reserved reserved = {})
-{
-    MeasurementRecord r;
-    r.q = q;
-    r.kl = kl;
-    r.active = active;
-    r.reserved = reserved;
-    return r;
 }
 
 Bytes FileOf(const std::vector<MeasurementRecord>& records)
