@@ -189,7 +189,9 @@ TEST_F(NetTest, VerticalPlaneIsAStraightLineThroughTheCentre)
     int onLine = 0;
     for (auto [x, y] : NonWhite(c)) {
         const bool dot = x >= 489 && x <= 492 && y >= 270 && y <= 273;
-        if (!dot) EXPECT_EQ(y, 272) << x;
+        if (!dot) {
+            EXPECT_EQ(y, 272) << x;
+        }
         onLine += y == 272;
     }
     EXPECT_GT(onLine, 370);
