@@ -4,10 +4,22 @@
 
 namespace geoskop {
 
-namespace {
-// Arrows drawn for a single element are the large ones; file commands use the small.
-constexpr double kSingleArrow = 0;
-}  // namespace
+void TForm1::DrawLineation(int kind, double& q, double& kl, double gt)
+{
+    switch (kind) {
+    case 6:
+        epoloi(q, kl, Image1);
+        DRAWARC(q, kl, gt, DrawColor, Image1);
+        break;
+    case 3:
+        epoloi(q, kl, Image1);
+        ANDRAWARC(q, kl, gt, DrawColor, Image1);
+        break;
+    default:
+        ODRAWARC(q, kl, DrawColor, Image1);  // brings its own dot
+        break;
+    }
+}
 
 void TForm1::EntryCommand(const char* caption)
 {
@@ -42,27 +54,21 @@ void TForm1::N3Click()
 {
     COPYSCR();
     EntryCommand("ΓΡΑΜΜΩΣΗ ΚΑΝΟΝΙΚΗ .");
-    if (ShowModal(*BtnBottomDlg) != ModalResult::Ok) return;
-    double gt = kSingleArrow;
-    epoloi(CurrentQ, CurrentKl, Image1);
-    DRAWARC(CurrentQ, CurrentKl, gt, DrawColor, Image1);
+    if (ShowModal(*BtnBottomDlg) == ModalResult::Ok) DrawLineation(6, CurrentQ, CurrentKl, kSingleArrow);
 }
 
 void TForm1::N19Click()
 {
     COPYSCR();
     EntryCommand("ΓΡΑΜΜΩΣΗ ΑΝΑΣΤΡΟΦΗ .");
-    if (ShowModal(*BtnBottomDlg) != ModalResult::Ok) return;
-    double gt = kSingleArrow;
-    epoloi(CurrentQ, CurrentKl, Image1);
-    ANDRAWARC(CurrentQ, CurrentKl, gt, DrawColor, Image1);
+    if (ShowModal(*BtnBottomDlg) == ModalResult::Ok) DrawLineation(3, CurrentQ, CurrentKl, kSingleArrow);
 }
 
 void TForm1::N20Click()
 {
     COPYSCR();
     EntryCommand("ΓΡΑΜΜΩΣΗ ΟΡΙΖΟΝΤΙΑΣ ΜΕΤ/ΣΗΣ .");
-    if (ShowModal(*BtnBottomDlg) == ModalResult::Ok) ODRAWARC(CurrentQ, CurrentKl, DrawColor, Image1);
+    if (ShowModal(*BtnBottomDlg) == ModalResult::Ok) DrawLineation(7, CurrentQ, CurrentKl, kSingleArrow);
 }
 
 void TForm1::PitchCommand(int kind)
@@ -73,20 +79,7 @@ void TForm1::PitchCommand(int kind)
     if (!BtnBottomDlg3->CheckBox2.checked) return;
     double hf = 0, hkl = 0;
     pitch(CurrentQ, CurrentKl, CurrentGt, hf, hkl);
-    double gt = kSingleArrow;
-    switch (kind) {
-    case 6:
-        epoloi(hf, hkl, Image1);
-        DRAWARC(hf, hkl, gt, DrawColor, Image1);
-        break;
-    case 3:
-        epoloi(hf, hkl, Image1);
-        ANDRAWARC(hf, hkl, gt, DrawColor, Image1);
-        break;
-    default:
-        ODRAWARC(hf, hkl, DrawColor, Image1);
-        break;
-    }
+    DrawLineation(kind, hf, hkl, kSingleArrow);
 }
 
 void TForm1::N23Click()

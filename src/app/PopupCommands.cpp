@@ -6,10 +6,6 @@
 
 namespace geoskop {
 
-namespace {
-constexpr double kSingleArrow = 0;
-}
-
 void TForm1::N8Click()
 {
     COPYSCR();
@@ -43,23 +39,19 @@ void TForm1::N17Click()
 void TForm1::N11Click()
 {
     COPYSCR();
-    double gt = kSingleArrow;
-    epoloi(CurrentQ, CurrentKl, Image1);
-    DRAWARC(CurrentQ, CurrentKl, gt, DrawColor, Image1);
+    DrawLineation(6, CurrentQ, CurrentKl, kSingleArrow);
 }
 
 void TForm1::N12Click()
 {
     COPYSCR();
-    double gt = kSingleArrow;
-    epoloi(CurrentQ, CurrentKl, Image1);
-    ANDRAWARC(CurrentQ, CurrentKl, gt, DrawColor, Image1);
+    DrawLineation(3, CurrentQ, CurrentKl, kSingleArrow);
 }
 
 void TForm1::N44Click()
 {
     COPYSCR();
-    ODRAWARC(CurrentQ, CurrentKl, DrawColor, Image1);
+    DrawLineation(7, CurrentQ, CurrentKl, kSingleArrow);
 }
 
 void TForm1::N34Click()

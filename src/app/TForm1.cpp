@@ -93,11 +93,17 @@ bool TForm1::ShortcutKey(const std::string& key)
     return !found.empty() && MenuCommand(found);
 }
 
-void TForm1::Image1MouseDown(MouseButton button, int x, int y)
+bool TForm1::InsideNet(int x, int y) const
 {
+    // On the primitive circle itself counts as outside.
     const double dx = x - Net.NetCentreX;
     const double dy = y - Net.NetCentreY;
-    if (!(Net.NetRadius > std::sqrt(dx * dx + dy * dy))) return;
+    return Net.NetRadius > std::sqrt(dx * dx + dy * dy);
+}
+
+void TForm1::Image1MouseDown(MouseButton button, int x, int y)
+{
+    if (!InsideNet(x, y)) return;
     EventScope scope(*this);
     if (button == MouseButton::Left) {
         OrientationAtPoint(x, y, CurrentQ, CurrentKl);
@@ -119,9 +125,7 @@ void TForm1::Image1MouseDown(MouseButton button, int x, int y)
 
 void TForm1::Image1MouseMove(int x, int y)
 {
-    const double dx = x - Net.NetCentreX;
-    const double dy = y - Net.NetCentreY;
-    if (!(Net.NetRadius > std::sqrt(dx * dx + dy * dy))) return;
+    if (!InsideNet(x, y)) return;
     EventScope scope(*this);
     OrientationAtPoint(x, y, CurrentQ, CurrentKl);
     if (DragMode != 15) DrawReadout(Format("ΔΚ/ΓΚ: %N / %N", {CurrentQ, CurrentKl}, Numbers()));

@@ -140,6 +140,13 @@ public:
     void N16Click();
     void N32Click();
     void N59Click();
+    // Arrows of a single element typed or clicked are the large ones; files hold many
+    // elements, and their arrows are the small ones.
+    static constexpr double kSingleArrow = 0;
+    static constexpr double kFileArrow = 1.0;
+    // A lineation of element kind 3, 6 or 7 at (q, kl): the dot and the reverse or the
+    // normal arrow of size gt, or the strike-slip symbol.
+    void DrawLineation(int kind, double& q, double& kl, double gt);
     // Draws the current element (CurrentQ, CurrentKl) as the element kind ActiveKind.
     void DrawAsActiveKind();
 
@@ -178,6 +185,7 @@ private:
     void CreateDialogs();
     void RunPosted();
     void BeforeModal();
+    bool InsideNet(int x, int y) const;
     void PitchCommand(int kind);
     void EntryCommand(const char* caption);
     void PlotFile(int member);

@@ -19,9 +19,6 @@ namespace geoskop {
 
 namespace {
 
-// Files hold many elements: their arrows are the small ones.
-constexpr double kFileArrow = 1.0;
-
 enum PlotMember { kPoles = 47, kPlanes = 48, kNormal = 50, kReverse = 51, kStrikeSlip = 52, kPolesOfPlanes = 53,
                   kPlanesOfPoles = 54 };
 
@@ -117,17 +114,12 @@ void TForm1::N54Click() { PlotFile(kPlanesOfPoles); }
 
 void TForm1::DrawAsActiveKind()
 {
-    double gt = kFileArrow;
     switch (ActiveKind) {
     case 0:
         Gpoloi(CurrentQ, CurrentKl, Image1);
         break;
     case 2:
         dpm(CurrentQ, CurrentKl, Image1);
-        break;
-    case 3:
-        epoloi(CurrentQ, CurrentKl, Image1);
-        ANDRAWARC(CurrentQ, CurrentKl, gt, DrawColor, Image1);
         break;
     case 4:
     case 5: {
@@ -139,13 +131,14 @@ void TForm1::DrawAsActiveKind()
         }
         break;
     }
-    case 6:
-        epoloi(CurrentQ, CurrentKl, Image1);
-        DRAWARC(CurrentQ, CurrentKl, gt, DrawColor, Image1);
-        break;
     case 7:
+        // The dot comes twice: once here, once inside the strike-slip symbol.
         epoloi(CurrentQ, CurrentKl, Image1);
-        ODRAWARC(CurrentQ, CurrentKl, DrawColor, Image1);
+        DrawLineation(7, CurrentQ, CurrentKl, kFileArrow);
+        break;
+    case 3:
+    case 6:
+        DrawLineation(ActiveKind, CurrentQ, CurrentKl, kFileArrow);
         break;
     default:
         break;
