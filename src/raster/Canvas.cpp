@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "raster/LineWalk.h"
+#include "raster/LineStroke.h"
 #include "raster/ShapeSpans.h"
 #include "raster/SpanWriter.h"
 
@@ -21,6 +21,7 @@ QImage WhitePicture(int width, int height)
 }
 
 Ink PenInk(const Canvas& c) { return Ink::Solid(c.PenColor(), c.Mode()); }
+PenOp PenOf(const Canvas& c) { return PenOp::Of(c.PenColor(), c.Mode()); }
 
 std::optional<Ink> BrushInk(const Canvas& c)
 {
@@ -33,23 +34,6 @@ std::optional<Ink> BrushInk(const Canvas& c)
         break;
     }
     return std::nullopt;
-}
-
-void StrokeLine(QImage& image, const Ink& pen, int penWidth, Point a, Point b)
-{
-    const std::int64_t across = penWidth - 1;
-    const std::int64_t height = image.height();
-    const LineWalk walk(a, b, image.width(), height, across);
-    if (walk.Empty()) return;
-    SpanWriter out(image, pen);
-    if (walk.XMajor()) {
-        walk.ForEach([&](std::int64_t x, std::int64_t y) {
-            const std::int64_t last = std::min(y + across, height - 1);
-            for (std::int64_t row = std::max<std::int64_t>(y, 0); row <= last; ++row) out.Fill(row, x, x + 1);
-        });
-    } else {
-        walk.ForEach([&](std::int64_t x, std::int64_t y) { out.Fill(y, x, x + across + 1); });
-    }
 }
 
 // A shape's rows walked top to bottom, each with its neighbours above and below, so
@@ -82,21 +66,21 @@ private:
 // Ellipse and rectangle: one run of pixels per row. The interior takes the brush, then
 // the outline (pixels with a 4-neighbour outside) the pen, each outline pixel stamping a
 // penWidth x penWidth block to its right and below.
-void PaintRowShape(QImage& image, const PixelBox& box, RowWalk::RowFn rowOf, const std::optional<Ink>& brush,
+void PaintRowShape(const PixelRows& rows, const PixelBox& box, RowWalk::RowFn rowOf, const std::optional<Ink>& brush,
                    const Ink& pen, int penWidth)
 {
     const std::int64_t across = penWidth - 1;
-    const std::int64_t end = std::min<std::int64_t>(box.bottom, image.height());
+    const std::int64_t end = std::min(box.bottom, rows.bottom);
     if (brush) {
-        SpanWriter out(image, *brush);
-        for (RowWalk walk(box, rowOf, std::max<std::int64_t>(box.top, 0)); walk.Y() < end; walk.Next()) {
+        SpanWriter out(rows, *brush);
+        for (RowWalk walk(box, rowOf, std::max(box.top, rows.top)); walk.Y() < end; walk.Next()) {
             const RowSpan inside = walk.Interior();
             if (!inside.Empty()) out.Fill(walk.Y(), inside.left, inside.right + 1);
         }
     }
-    SpanWriter out(image, pen);
-    // Above the picture too, as far as a pen stamp reaches down into it.
-    for (RowWalk walk(box, rowOf, std::max(box.top, -across)); walk.Y() < end; walk.Next()) {
+    SpanWriter out(rows, pen);
+    // Above the window too, as far as a pen stamp reaches down into it.
+    for (RowWalk walk(box, rowOf, std::max(box.top, rows.top - across)); walk.Y() < end; walk.Next()) {
         const RowSpan& all = walk.Row();
         if (all.Empty()) continue;
         const std::int64_t y = walk.Y();
@@ -148,39 +132,55 @@ void Canvas::SetPixel(std::int32_t x, std::int32_t y, TColor c)
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y)
 {
-    StrokeLine(image_, PenInk(*this), penWidth_, pos_, {x, y});
+    StrokeLine(PixelRows::Of(image_), PenOf(*this), penWidth_, pos_, {x, y});
     pos_ = {x, y};
+}
+
+void Canvas::PolylineTo(std::span<const Point> points)
+{
+    if (points.empty()) return;
+    const PixelRows rows = PixelRows::Of(image_);
+    const PenOp pen = PenOf(*this);
+    if (penWidth_ == 1) {
+        pos_ = StrokeThinPath(rows, pen, pos_, points);
+        return;
+    }
+    for (const Point& to : points) {
+        StrokeLine(rows, pen, penWidth_, pos_, to);
+        pos_ = to;
+    }
 }
 
 void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    PaintRowShape(image_, PixelBox::FromCorners(x1, y1, x2, y2), EllipseRow, BrushInk(*this), PenInk(*this),
-                  penWidth_);
+    PaintRowShape(PixelRows::Of(image_), PixelBox::FromCorners(x1, y1, x2, y2), EllipseRow, BrushInk(*this),
+                  PenInk(*this), penWidth_);
 }
 
 void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    PaintRowShape(image_, PixelBox::FromCorners(x1, y1, x2, y2), RectangleRow, BrushInk(*this), PenInk(*this),
-                  penWidth_);
+    PaintRowShape(PixelRows::Of(image_), PixelBox::FromCorners(x1, y1, x2, y2), RectangleRow, BrushInk(*this),
+                  PenInk(*this), penWidth_);
 }
 
 void Canvas::Polygon(std::span<const Point> points)
 {
     if (points.empty()) return;
+    const PixelRows rows = PixelRows::Of(image_);
     if (const std::optional<Ink> brush = BrushInk(*this)) {
         const auto [low, high] = std::minmax_element(points.begin(), points.end(),
                                                      [](const Point& a, const Point& b) { return a.y < b.y; });
-        SpanWriter out(image_, *brush);
+        SpanWriter out(rows, *brush);
         std::vector<std::int64_t> crossings;
-        const std::int64_t end = std::min<std::int64_t>(high->y, Height());
-        for (std::int64_t y = std::max<std::int64_t>(low->y, 0); y < end; ++y) {
+        const std::int64_t end = std::min<std::int64_t>(high->y, rows.bottom);
+        for (std::int64_t y = std::max<std::int64_t>(low->y, rows.top); y < end; ++y) {
             PolygonRowCrossings(points, y, crossings);
             for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) out.Fill(y, crossings[k], crossings[k + 1]);
         }
     }
-    const Ink pen = PenInk(*this);
+    const PenOp pen = PenOf(*this);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        StrokeLine(image_, pen, penWidth_, points[i], points[(i + 1) % points.size()]);
+        StrokeLine(rows, pen, penWidth_, points[i], points[(i + 1) % points.size()]);
     }
 }
 
@@ -189,7 +189,7 @@ void Canvas::FloodFillSurface(std::int32_t x, std::int32_t y, TColor surface)
     const std::optional<Ink> brush = BrushInk(*this);
     if (!brush || Pixel(x, y) != (surface & 0xFFFFFF)) return;
 
-    SpanWriter out(image_, *brush);
+    SpanWriter out(PixelRows::Of(image_), *brush);
     const int width = Width();
     const int height = Height();
     std::uint8_t* bits = image_.bits();

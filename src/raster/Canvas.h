@@ -101,6 +101,8 @@ public:
     Point PenPos() const { return pos_; }
     void MoveTo(std::int32_t x, std::int32_t y) { pos_ = {x, y}; }
     void LineTo(std::int32_t x, std::int32_t y);
+    // LineTo each point in turn; the position ends at the last one.
+    void PolylineTo(std::span<const Point> points);
 
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);

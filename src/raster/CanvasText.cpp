@@ -41,7 +41,9 @@ void WriteText(QImage& image, const FontSpec& description, std::int64_t left, st
     const QString text = ToQString(utf8);
     const std::int64_t width = metrics.horizontalAdvance(text);
     const std::int64_t height = metrics.height();
-    if (box) SpanWriter(image, Ink::Solid(*box, MixMode::Copy)).FillRect(left, top, left + width, top + height);
+    if (box) {
+        SpanWriter(PixelRows::Of(image), Ink::Solid(*box, MixMode::Copy)).FillRect(left, top, left + width, top + height);
+    }
     // Glyphs may overhang their box a little; beyond a line height in any direction
     // nothing can reach the picture, and the painter is spared coordinates it cannot hold.
     if (left + width + height < 0 || top + 2 * height < 0 || left - height > image.width() ||

@@ -7,7 +7,7 @@
 
 namespace geoskop {
 
-LineWalk::LineWalk(Point a, Point b, std::int64_t width, std::int64_t height, std::int64_t across)
+LineWalk::LineWalk(Point a, Point b, std::int64_t width, std::int64_t top, std::int64_t bottom, std::int64_t across)
 {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
@@ -25,21 +25,22 @@ LineWalk::LineWalk(Point a, Point b, std::int64_t width, std::int64_t height, st
     twoD_ = 2 * D;
     twoM_ = 2 * M;
 
-    // The picture as a window on each axis, inclusive bounds.
-    const std::int64_t majorHi = (xMajor_ ? width : height) - 1;
-    const std::int64_t minorLo = -across;
-    const std::int64_t minorHi = (xMajor_ ? height : width) - 1;
-    if (majorHi < 0 || minorHi < 0) return;
+    // The window on each axis, inclusive bounds.
+    const std::int64_t majorLo = xMajor_ ? 0 : top;
+    const std::int64_t majorHi = (xMajor_ ? width : bottom) - 1;
+    const std::int64_t minorLo = (xMajor_ ? top : 0) - across;
+    const std::int64_t minorHi = (xMajor_ ? bottom : width) - 1;
+    if (majorHi < majorLo || minorHi < minorLo + across) return;
 
-    // Major axis: major0 + step i in [0, majorHi].
+    // Major axis: major0 + step i in [majorLo, majorHi].
     std::int64_t lo = 0;
     std::int64_t hi = D - 1;
     if (majorStep_ > 0) {
-        lo = std::max(lo, -major0_);
+        lo = std::max(lo, majorLo - major0_);
         hi = std::min(hi, majorHi - major0_);
     } else {
         lo = std::max(lo, major0_ - majorHi);
-        hi = std::min(hi, major0_);
+        hi = std::min(hi, major0_ - majorLo);
     }
     if (lo > hi) return;
 

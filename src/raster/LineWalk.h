@@ -10,11 +10,11 @@ namespace geoskop {
 
 class LineWalk {
 public:
-    // The line from a to b, b excluded, in a picture of width x height pixels. `across`
-    // widens the window by that many pixels above (for a mostly horizontal line) or to
-    // the left (mostly vertical), so that pixels of a wide pen that spill into the
-    // picture from just outside it are visited too.
-    LineWalk(Point a, Point b, std::int64_t width, std::int64_t height, std::int64_t across = 0);
+    // The line from a to b, b excluded, in the window of columns 0 .. width - 1 and rows
+    // top .. bottom - 1. `across` widens the window by that many pixels above (for a
+    // mostly horizontal line) or to the left (mostly vertical), so that pixels of a wide
+    // pen that spill into the window from just outside it are visited too.
+    LineWalk(Point a, Point b, std::int64_t width, std::int64_t top, std::int64_t bottom, std::int64_t across = 0);
 
     // |dx| >= |dy|: the line steps in x; a diagonal counts as mostly horizontal.
     bool XMajor() const { return xMajor_; }

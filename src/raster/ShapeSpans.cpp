@@ -1,6 +1,7 @@
 #include "raster/ShapeSpans.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "raster/WideMath.h"
 
@@ -22,11 +23,20 @@ RowSpan EllipseRow(const PixelBox& box, std::int64_t y)
     const std::uint64_t w = static_cast<std::uint64_t>(box.right - box.left);
     const std::uint64_t h = static_cast<std::uint64_t>(box.bottom - box.top);
     const std::int64_t v = 2 * (y - box.top) + 1 - static_cast<std::int64_t>(h);
-    const UInt128 hh = UInt128{h} * h;
-    const UInt128 av = static_cast<std::uint64_t>(v < 0 ? -v : v);
-    const UInt128 room = UInt128{w} * w * (hh - av * av);
+    const std::uint64_t av = static_cast<std::uint64_t>(v < 0 ? -v : v);
     // The largest |u| with u^2 hh <= room - 1; the quotient is below w^2, so 64 bits hold it.
-    std::int64_t m = static_cast<std::int64_t>(ISqrt(static_cast<std::uint64_t>((room - 1) / hh)));
+    std::int64_t m;
+    if (w < (1u << 15) && h < (1u << 15)) {
+        // Every dot and circle of the net: w^2 h^2 < 2^60 fits 64 bits, and the root of a
+        // quotient below 2^30 comes out exact in double precision.
+        const std::uint64_t hh = h * h;
+        const std::uint64_t room = w * w * (hh - av * av);
+        m = static_cast<std::int64_t>(std::sqrt(static_cast<double>((room - 1) / hh)));
+    } else {
+        const UInt128 hh = UInt128{h} * h;
+        const UInt128 room = UInt128{w} * w * (hh - UInt128{av} * av);
+        m = static_cast<std::int64_t>(ISqrt(static_cast<std::uint64_t>((room - 1) / hh)));
+    }
     if ((m & 1) != static_cast<std::int64_t>((w + 1) & 1)) --m;  // u has the parity of w + 1
     if (m < 0) return {};
     const std::int64_t wi = static_cast<std::int64_t>(w);
