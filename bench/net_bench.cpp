@@ -3,6 +3,7 @@
 
 #include "BenchApp.h"
 #include <cstdlib>
+#include <vector>
 
 #include "net/TFormd.h"
 
@@ -42,6 +43,37 @@ void BM_dpm(benchmark::State& state)
     }
 }
 BENCHMARK(BM_dpm);
+
+// dpm's two halves apart: the 720 traced points, and drawing them.
+void BM_TraceGreatCircle(benchmark::State& state)
+{
+    Fixture f;
+    TFormd::PlaneTraceBuffer points;
+    double q = 0;
+    for (auto _ : state) {
+        q += 7;
+        f.form.TraceGreatCircle(q, 50, points);
+        benchmark::DoNotOptimize(points.data());
+    }
+}
+BENCHMARK(BM_TraceGreatCircle);
+
+void BM_DrawTracedPlane(benchmark::State& state)
+{
+    Fixture f;
+    std::vector<TFormd::PlaneTraceBuffer> traced(64);
+    std::vector<Orientation> planes(64);
+    for (int i = 0; i < 64; ++i) {
+        planes[i] = {i * 7.0, 5.0 + i * 85.0 / 64};
+        f.form.TraceGreatCircle(planes[i].q, planes[i].kl, traced[i]);
+    }
+    int i = 0;
+    for (auto _ : state) {
+        f.form.DrawTracedPlane(planes[i].q, planes[i].kl, traced[i], f.form.Image1);
+        i = (i + 1) % 64;
+    }
+}
+BENCHMARK(BM_DrawTracedPlane);
 
 void BM_cdc(benchmark::State& state)
 {

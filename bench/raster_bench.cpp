@@ -2,6 +2,9 @@
 // and the net's primitive circle, on a picture of the designed size.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
 #include "raster/Canvas.h"
 
 using namespace geoskop;
@@ -73,3 +76,52 @@ static void BM_HugeEllipse(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HugeEllipse);
+
+// The strokes of one great circle: 720 points a quarter degree apart, half of the
+// primitive circle of radius 190, so that nearly every step is zero or one pixel.
+static std::vector<Point> HalfCircle()
+{
+    std::vector<Point> points;
+    for (int k = 1; k <= 720; ++k) {
+        const double t = k * 0.25 * M_PI / 180;
+        points.push_back({static_cast<std::int32_t>(std::nearbyint(491 + 190 * std::cos(t))),
+                          static_cast<std::int32_t>(std::nearbyint(272 - 190 * std::sin(t)))});
+    }
+    return points;
+}
+
+static void BM_CircleAsPolyline(benchmark::State& state)
+{
+    Canvas c(kWidth, kHeight);
+    const std::vector<Point> points = HalfCircle();
+    for (auto _ : state) {
+        c.MoveTo(points[0].x, points[0].y);
+        c.PolylineTo(std::span(points).subspan(1));
+        benchmark::DoNotOptimize(c.Image().constBits());
+    }
+}
+BENCHMARK(BM_CircleAsPolyline);
+
+static void BM_CircleLineByLine(benchmark::State& state)
+{
+    Canvas c(kWidth, kHeight);
+    const std::vector<Point> points = HalfCircle();
+    for (auto _ : state) {
+        c.MoveTo(points[0].x, points[0].y);
+        for (std::size_t k = 1; k < points.size(); ++k) c.LineTo(points[k].x, points[k].y);
+        benchmark::DoNotOptimize(c.Image().constBits());
+    }
+}
+BENCHMARK(BM_CircleLineByLine);
+
+// The dot at the end of every great circle.
+static void BM_Dot(benchmark::State& state)
+{
+    Canvas c(kWidth, kHeight);
+    int x = 100;
+    for (auto _ : state) {
+        x = x == 800 ? 100 : x + 1;
+        c.Ellipse(x - 2, 270, x + 2, 274);
+    }
+}
+BENCHMARK(BM_Dot);
