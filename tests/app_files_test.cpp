@@ -184,7 +184,7 @@ TEST_F(FileCommands, AnEmptyChoiceSavedGivesAnEmptyFile)
 
 TEST_F(FileCommands, KindOneDrawsNothingButStillSaves)
 {
-    form.ActiveKind = 1;
+    form.ActiveKind = static_cast<DataKind>(1);  // a code of no kind
     const std::string path = MakeFile("k1.TEK", {Rec(10, 20)});
     const std::string out = dir + "/k1out.TEK";
     const QImage before = form.Image1.Image();
@@ -255,7 +255,7 @@ TEST_F(FileCommands, ConeSelectionListsEachCatchAndSavesThemAll)
     EXPECT_EQ(saved.records[0].q, 180);
     EXPECT_EQ(saved.records[1].q, 180);
     for (const MeasurementRecord& r : saved.records) EXPECT_EQ(r.active, 1);
-    EXPECT_EQ(form.DragMode, 0);
+    EXPECT_EQ(form.DragMode, DragState::Idle);
     EXPECT_TRUE(form.PopupMenu2.Find("N34")->enabled);
     EXPECT_FALSE(form.PopupMenu2.Find("N37")->enabled);
     EXPECT_EQ(shell.popupMenus.back(), "PopupMenu3");
@@ -265,7 +265,7 @@ TEST_F(FileCommands, ConeSelectionNeedsAnActiveFile)
 {
     ConeSelection(form, shell, 0, 60, 20);
     EXPECT_EQ(shell.messages, (std::vector<std::string>{"ΕΠΕΛΕΞΕ ΠΡΩΤΑ ΕΝΑ ΑΡΧΕΙΟ ."}));
-    EXPECT_EQ(form.DragMode, 0);
+    EXPECT_EQ(form.DragMode, DragState::Idle);
 }
 
 TEST_F(FileCommands, TheActiveFileDoesNotLiveInTheStatusLabel)
