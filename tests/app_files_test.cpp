@@ -143,7 +143,7 @@ TEST_F(FileCommands, ListingDrawsAndSavesEveryRecordOfAChosenEntryRounded)
     EXPECT_TRUE(CrossAt(10, 20));
     EXPECT_FALSE(CrossAt(30, 40));
     EXPECT_EQ(form.CurrentQ, 10);  // the last matched record is the current element
-    EXPECT_FALSE(form.SaveSelectionRequested);
+    EXPECT_FALSE(form.DualListDlg->SaveSelectionRequested());
     EXPECT_TRUE(form.DualListDlg->SrcList.items.empty());
     EXPECT_FALSE(form.UndoEnabled());  // listing takes no snapshot
 }
@@ -160,7 +160,7 @@ TEST_F(FileCommands, SaveThenCancelKeepsEverythingAndTheNextUseStartsClear)
     shell.saves.push_back({""});
     form.MenuCommand("N28");
     EXPECT_EQ(form.Image1.Image(), before);
-    EXPECT_TRUE(form.SaveSelectionRequested);
+    EXPECT_TRUE(form.DualListDlg->SaveSelectionRequested());
 
     shell.opens.push_back({path});
     shell.dialogs.push_back(List([](TDualListDlg& d) { EXPECT_FALSE(d.SaveSelectionRequested()); }));

@@ -80,7 +80,7 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         {"OpposedForces", [this] { return Number(OpposedForces); }},
         {"ResultQ", [this] { return Number(ResultQ); }},
         {"ResultKl", [this] { return Number(ResultKl); }},
-        {"SaveSelectionRequested", [this] { return Flag(SaveSelectionRequested); }},
+        {"SaveSelectionRequested", [this] { return Flag(DualListDlg->SaveSelectionRequested()); }},
         {"ActiveFile", [this] { return ActiveFile; }},
         {"Caption", [this] { return Caption; }},
         {"Label1", [this] { return Label1Caption; }},

@@ -56,7 +56,6 @@ void TForm1::CreateDialogs()
                                            Variant().hasWebLink ? settings_.aboutLink : std::string());
     AboutBox->onOpenLink = [this](const std::string& address) { shell_.ShellOpen(address); };
     DualListDlg = std::make_unique<TDualListDlg>();
-    DualListDlg->BindSaveFlag(SaveSelectionRequested);
     DualListDlg->onChooseColor = [this] {
         if (const std::optional<TColor> c = shell_.ChooseColor(DrawColor)) DrawColor = *c;
     };

@@ -104,7 +104,6 @@ public:
     double ConeHalfAngle = 0;
     double PairQ1 = 0, PairKl1 = 0, PairQ2 = 0, PairKl2 = 0;
     double ResultQ = 0, ResultKl = 0;
-    bool SaveSelectionRequested = false;
     // The active measurement file (full path); empty when none. Label3 shows it, but the
     // label is also written by other commands, so it is kept on its own.
     std::string ActiveFile;

@@ -145,7 +145,7 @@ void TForm1::N28Click()
     }
 
     std::optional<MeasurementWriter> writer;
-    if (SaveSelectionRequested) {
+    if (DualListDlg->SaveSelectionRequested()) {
         if (!SaveFile(SaveDialog1)) return;
         writer.emplace(SaveDialog1.fileName);
         if (!writer->Ok()) {
@@ -164,14 +164,14 @@ void TForm1::N28Click()
     });
     if (!drawn) {
         DualListDlg->ClearLists();
-        SaveSelectionRequested = false;
+        DualListDlg->SetSaveSelectionRequested(false);
         Image1.SetPenColor(penBefore);
         return;
     }
 
     DualListDlg->ClearLists();
     if (writer && !writer->Commit()) IoError(writer->Error()->Message());
-    SaveSelectionRequested = false;
+    DualListDlg->SetSaveSelectionRequested(false);
     Image1.SetPenColor(penBefore);
 }
 
@@ -199,11 +199,11 @@ void TForm1::N61Click()
     if (ShowModal(*DualListDlg) != ModalResult::Ok) return;
 
     Image1.SetPenColor(DrawColor);
-    if (SaveSelectionRequested) {
+    if (DualListDlg->SaveSelectionRequested()) {
         if (!SaveFile(SaveDialog1)) {
             DualListDlg->ClearLists();
             Image1.SetPenColor(penBefore);
-            SaveSelectionRequested = false;
+            DualListDlg->SetSaveSelectionRequested(false);
             return;
         }
         const std::vector<MeasurementRecord> toSave = ConeRecordsToSave(file.records, catches);
@@ -211,14 +211,14 @@ void TForm1::N61Click()
             IoError(error->Message());
             DualListDlg->ClearLists();
             Image1.SetPenColor(penBefore);
-            SaveSelectionRequested = false;
+            DualListDlg->SetSaveSelectionRequested(false);
             return;
         }
     }
 
     ReplotChosen(file.records, true, [](const MeasurementRecord&) { return true; });
     DualListDlg->ClearLists();
-    SaveSelectionRequested = false;
+    DualListDlg->SetSaveSelectionRequested(false);
     Image1.SetPenColor(penBefore);
 }
 
