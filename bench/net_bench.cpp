@@ -47,11 +47,11 @@ BENCHMARK(BM_dpm);
 void BM_TraceGreatCircle(benchmark::State& state)
 {
     Fixture f;
-    TFormd::PlaneTraceBuffer points;
+    PlaneTraceBuffer points;
     double q = 0;
     for (auto _ : state) {
         q += 7;
-        f.form.TraceGreatCircle(q, 50, points);
+        TraceGreatCircle(f.form.Net, q, 50, points);
         benchmark::DoNotOptimize(points.data());
     }
 }
@@ -60,11 +60,11 @@ BENCHMARK(BM_TraceGreatCircle);
 void BM_DrawTracedPlane(benchmark::State& state)
 {
     Fixture f;
-    std::vector<TFormd::PlaneTraceBuffer> traced(64);
+    std::vector<PlaneTraceBuffer> traced(64);
     std::vector<Orientation> planes(64);
     for (int i = 0; i < 64; ++i) {
         planes[i] = {i * 7.0, 5.0 + i * 85.0 / 64};
-        f.form.TraceGreatCircle(planes[i].q, planes[i].kl, traced[i]);
+        TraceGreatCircle(f.form.Net, planes[i].q, planes[i].kl, traced[i]);
     }
     int i = 0;
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "FrozenRaster.h"
+#include "geometry/GreatCircle.h"
 #include "geometry/NetProjection.h"
 #include "net/TFormd.h"
 
@@ -21,8 +22,7 @@ constexpr TColor kPalette[] = {clBlack, clMaroon, clGreen, clOlive, clNavy, clPu
 
 void Scene(int width, int height, MixMode mode, unsigned seed)
 {
-    MemoryClipboard clipboard;
-    TFormd form(BuildVariant::Of(Build::Geoskop6), clipboard);
+    TFormd form;
     form.Image1.SetSize(width, height);
     form.Net = NetGeometry::ForPicture(width, height);
     frozen::Canvas want(width, height);
@@ -53,8 +53,8 @@ void Scene(int width, int height, MixMode mode, unsigned seed)
             double pq = q(random), pkl = kl(random);
             form.PlaneColor = colour();
             form.dpm(pq, pkl, form.Image1);
-            TFormd::PlaneTraceBuffer points;
-            form.TraceGreatCircle(pq, pkl, points);
+            PlaneTraceBuffer points;
+            TraceGreatCircle(form.Net, pq, pkl, points);
             want.penWidth = 1;
             want.penColor = form.PlaneColor;
             want.MoveTo(points[0].x, points[0].y);
