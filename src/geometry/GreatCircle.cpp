@@ -4,6 +4,10 @@
 #include <cmath>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
@@ -18,22 +22,122 @@ namespace {
 struct ParameterTable {
     static constexpr int kSteps = 4 * 181;  // t = k / 4 for k = 0 .. 723
     double sinB[kSteps];
+    double cosB[kSteps];
     double tanB[kSteps];
     ParameterTable()
     {
         for (int k = 0; k < kSteps; ++k) {
             const double b = Radians(k * 0.25);
             sinB[k] = std::sin(b);
+            cosB[k] = std::cos(b);
             tanB[k] = TanOf(b);
         }
     }
 };
+
+// Closer than this to a half pixel, a coordinate of the fast arithmetic below is rounded
+// the reference way.
+constexpr double kTieMargin = 1.0 / 4096;
+// Dip directions beyond this take the reference way: the fast arithmetic leaves out the
+// rounding of phi + alpha, which grows with |alpha|.
+constexpr double kFastTrendLimit = 1e5;
 
 const ParameterTable& Parameters()
 {
     static const ParameterTable table;
     return table;
 }
+
+// The points of a great circle by the geometry the reference formula stands for. The
+// line at t has direction cos b (strike) + sin b (dip line), plunge i with
+// sin i = z = sin b sin delta, and its trend lies phi from the dip direction with
+// tan phi = cos b / (sin b cos delta); the equal-area radius sqrt(2) R sin((pi/2 - i) / 2)
+// is R sqrt(1 - z). So
+//   x = cx + R (sin b cos delta cos alpha - cos b sin alpha) / sqrt(1 + z),
+//   y = cy - R (sin b cos delta sin alpha + cos b cos alpha) / sqrt(1 + z),
+// products and sums only (1 / sqrt(1 + z), with 1 + z in [1, 2], is a cubic refined by
+// two Newton steps, relative error below 1e-12), two points at a time. For a dip of 0 to
+// 90 degrees (cos delta > 0, z in [0, 1]) it agrees with the reference to far better
+// than kTieMargin of a pixel: the worst, some 1e-6, right at the centre of a vertical
+// plane, where the reference's arcsine loses half its digits. Where a coordinate comes
+// closer than kTieMargin to a half pixel its rounding is not trusted, and the caller
+// works that point out the reference way.
+class FastPlane {
+public:
+    FastPlane(const NetGeometry& net, const GreatCirclePlane& plane)
+    {
+        const double radius = net.NetRadius;
+        const double cosAlpha = std::cos(plane.alpha);
+        const double sinAlpha = std::sin(plane.alpha);
+        east1_ = radius * plane.cosDelta * cosAlpha;
+        east2_ = radius * sinAlpha;
+        north1_ = radius * plane.cosDelta * sinAlpha;
+        north2_ = radius * cosAlpha;
+        cx_ = net.NetCentreX;
+        cy_ = net.NetCentreY;
+        sinDelta_ = plane.sinDelta;
+    }
+
+    // The points of table rows sinB[0..1], cosB[0..1] into out[0..1]. Returns bit k set
+    // when out[k] was too near a half pixel to be trusted.
+    int Pair(const double* sinB, const double* cosB, NetPoint* out) const
+    {
+#if defined(__SSE2__)
+        const __m128d sb = _mm_loadu_pd(sinB);
+        const __m128d cb = _mm_loadu_pd(cosB);
+        const __m128d s = _mm_add_pd(_mm_set1_pd(1), _mm_mul_pd(sb, _mm_set1_pd(sinDelta_)));
+        __m128d scale = _mm_add_pd(_mm_set1_pd(kCubic2), _mm_mul_pd(s, _mm_set1_pd(kCubic3)));
+        scale = _mm_add_pd(_mm_set1_pd(kCubic1), _mm_mul_pd(s, scale));
+        scale = _mm_add_pd(_mm_set1_pd(kCubic0), _mm_mul_pd(s, scale));
+        const __m128d halfS = _mm_mul_pd(_mm_set1_pd(0.5), s);
+        for (int step = 0; step < 2; ++step) {
+            const __m128d h = _mm_mul_pd(halfS, _mm_mul_pd(scale, scale));
+            scale = _mm_mul_pd(scale, _mm_sub_pd(_mm_set1_pd(1.5), h));
+        }
+        const __m128d east = _mm_sub_pd(_mm_mul_pd(sb, _mm_set1_pd(east1_)), _mm_mul_pd(cb, _mm_set1_pd(east2_)));
+        const __m128d north = _mm_add_pd(_mm_mul_pd(sb, _mm_set1_pd(north1_)), _mm_mul_pd(cb, _mm_set1_pd(north2_)));
+        const __m128d x = _mm_add_pd(_mm_set1_pd(cx_), _mm_mul_pd(east, scale));
+        const __m128d y = _mm_sub_pd(_mm_set1_pd(cy_), _mm_mul_pd(north, scale));
+        const __m128d shift = _mm_set1_pd(kShift);
+        const __m128d rx = _mm_sub_pd(_mm_add_pd(x, shift), shift);
+        const __m128d ry = _mm_sub_pd(_mm_add_pd(y, shift), shift);
+        const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+        const __m128d limit = _mm_set1_pd(0.5 - kTieMargin);
+        const __m128d far = _mm_or_pd(_mm_cmpgt_pd(_mm_and_pd(_mm_sub_pd(x, rx), magnitude), limit),
+                                      _mm_cmpgt_pd(_mm_and_pd(_mm_sub_pd(y, ry), magnitude), limit));
+        // rx and ry are whole numbers, so truncating them is exact.
+        const __m128i ix = _mm_cvttpd_epi32(rx);
+        const __m128i iy = _mm_cvttpd_epi32(ry);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi32(ix, iy));
+        return _mm_movemask_pd(far);
+#else
+        int nearTie = 0;
+        for (int k = 0; k < 2; ++k) {
+            const double s = 1 + sinB[k] * sinDelta_;
+            double scale = kCubic0 + s * (kCubic1 + s * (kCubic2 + s * kCubic3));
+            for (int step = 0; step < 2; ++step) scale = scale * (1.5 - 0.5 * s * (scale * scale));
+            const double x = cx_ + (sinB[k] * east1_ - cosB[k] * east2_) * scale;
+            const double y = cy_ - (sinB[k] * north1_ + cosB[k] * north2_) * scale;
+            const double rx = (x + kShift) - kShift;
+            const double ry = (y + kShift) - kShift;
+            if (std::abs(x - rx) > 0.5 - kTieMargin || std::abs(y - ry) > 0.5 - kTieMargin) nearTie |= 1 << k;
+            out[k] = {static_cast<std::int32_t>(rx), static_cast<std::int32_t>(ry)};
+        }
+        return nearTie;
+#endif
+    }
+
+private:
+    // 1 / sqrt(s) on [1, 2] to within 5.4e-4: the cubic through the four Chebyshev nodes.
+    static constexpr double kCubic0 = 1.8366860183090852;
+    static constexpr double kCubic1 = -1.2751534574297314;
+    static constexpr double kCubic2 = 0.5207382416488983;
+    static constexpr double kCubic3 = -0.08281461897219419;
+    // Adding and taking away 1.5 * 2^52 rounds any |x| < 2^51 to a whole number, ties to even.
+    static constexpr double kShift = 6755399441055744.0;
+
+    double east1_, east2_, north1_, north2_, cx_, cy_, sinDelta_;
+};
 
 }  // namespace
 
@@ -67,7 +171,17 @@ void TraceGreatCircle(const NetGeometry& net, double q, double kl, PlaneTraceBuf
 {
     // Quarter degrees are exact, so the product gives the t of a sum of steps.
     const GreatCirclePlane plane(q, kl);
-    for (int k = 0; k < kPlanePoints; ++k) points[k] = GreatCirclePoint(net, plane, 0.25 * (k + 1));
+    if (!(kl >= 0 && kl <= 90 && q >= -kFastTrendLimit && q <= kFastTrendLimit)) {
+        for (int k = 0; k < kPlanePoints; ++k) points[k] = GreatCirclePoint(net, plane, 0.25 * (k + 1));
+        return;
+    }
+    const ParameterTable& table = Parameters();
+    const FastPlane fast(net, plane);
+    for (int k = 0; k < kPlanePoints; k += 2) {
+        const int nearTie = fast.Pair(&table.sinB[k + 1], &table.cosB[k + 1], &points[k]);
+        if (nearTie & 1) points[k] = GreatCirclePoint(net, plane, 0.25 * (k + 1));
+        if (nearTie & 2) points[k + 1] = GreatCirclePoint(net, plane, 0.25 * (k + 2));
+    }
 }
 
 void TraceGreatCircles(const NetGeometry& net, std::span<const Orientation> planes,
