@@ -26,7 +26,7 @@ void BM_Gpoloi(benchmark::State& state)
     Fixture f;
     double q = 0, kl = 30;
     for (auto _ : state) {
-        q += 1;
+        q = q >= 359 ? 0 : q + 1;
         f.form.Gpoloi(q, kl, f.form.Image1);
     }
 }
@@ -37,7 +37,7 @@ void BM_dpm(benchmark::State& state)
     Fixture f;
     double q = 0, kl = 50;
     for (auto _ : state) {
-        q += 7;
+        q = q >= 353 ? q - 353 : q + 7;  // dip directions stay in 0 .. 360
         f.form.dpm(q, kl, f.form.Image1);
     }
 }
@@ -50,7 +50,7 @@ void BM_TraceGreatCircle(benchmark::State& state)
     PlaneTraceBuffer points;
     double q = 0;
     for (auto _ : state) {
-        q += 7;
+        q = q >= 353 ? q - 353 : q + 7;  // dip directions stay in 0 .. 360
         TraceGreatCircle(f.form.Net, q, 50, points);
         benchmark::DoNotOptimize(points.data());
     }
@@ -79,7 +79,7 @@ void BM_cdc(benchmark::State& state)
     Fixture f;
     double q = 0, kl = 40, gt = 30;
     for (auto _ : state) {
-        q += 7;
+        q = q >= 353 ? q - 353 : q + 7;  // dip directions stay in 0 .. 360
         f.form.cdc(q, kl, gt, f.form.Image1);
     }
 }

@@ -1,5 +1,6 @@
 // Great circles, small circles and pixel circles, traced point by point.
 #include <cmath>
+#include <span>
 
 #include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
@@ -14,7 +15,7 @@ void TFormd::DrawTracedPlane(double& q, double& kl, const PlaneTraceBuffer& poin
     image1.MoveTo(points[0].x, points[0].y);
     image1.SetPenWidth(1);
     image1.SetPenColor(PlaneColor);
-    for (int k = 1; k < kPlanePoints; ++k) image1.LineTo(points[k].x, points[k].y);
+    image1.PolylineTo(std::span(points).subspan(1));
     NetPointX = points[kPlanePoints - 1].x;
     NetPointY = points[kPlanePoints - 1].y;
     RunningAngle = 180;

@@ -49,15 +49,14 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/NetProjection.h"
 #include "raster/Color.h"
 
 namespace geoskop {
 
-struct Point {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
+// A pixel of the picture: the very pair the net projection gives, so that traced points
+// are drawn as they come.
+using Point = NetPoint;
 
 enum class BrushStyle { Solid, FDiagonal, Clear };
 enum class MixMode { Copy, MaskPen };
