@@ -58,10 +58,13 @@ TEST(TraceGreatCircle, EveryPointIsTheFormulasPixel)
     std::uniform_int_distribution<int> whole(0, 359), wholeDip(0, 90);
     for (int k = 0; k < 1500; ++k) planes.push_back({q(random), kl(random)});
     // Whole degrees, as measurements are mostly written.
-    for (int k = 0; k < 300; ++k) planes.push_back({static_cast<double>(whole(random)), static_cast<double>(wholeDip(random))});
+    for (int k = 0; k < 300; ++k) {
+        planes.push_back({static_cast<double>(whole(random)), static_cast<double>(wholeDip(random))});
+    }
     for (const NetGeometry& net : nets) {
         for (const Orientation& p : planes) {
-            EXPECT_EQ(Mismatches(net, p.q, p.kl), "") << "plane " << p.q << " / " << p.kl << ", radius " << net.NetRadius;
+            EXPECT_EQ(Mismatches(net, p.q, p.kl), "")
+                << "plane " << p.q << " / " << p.kl << ", radius " << net.NetRadius;
         }
     }
 }

@@ -108,7 +108,7 @@ void Canvas::SetSize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == Width() && height == Height()) return;
+    if (width == Width() && height == Height() && !IsView()) return;
     QImage next = WhitePicture(width, height);
     const int keepWidth = std::min(width, Width());
     const int keepHeight = keepWidth > 0 ? std::min(height, Height()) : 0;
@@ -116,30 +116,44 @@ void Canvas::SetSize(int width, int height)
         std::memcpy(next.scanLine(y), image_.constScanLine(y), static_cast<std::size_t>(keepWidth) * 4);
     }
     image_ = std::move(next);
+    view_ = {};
+}
+
+Canvas Canvas::BandView(int top, int bottom)
+{
+    const PixelRows rows = Rows();
+    Canvas view = *this;
+    // The view's own image is a window on the same pixels, owning none of them, so that
+    // this canvas stays the only owner and never copies them away from its views.
+    view.image_ = QImage(reinterpret_cast<uchar*>(rows.bits), static_cast<int>(rows.width),
+                         static_cast<int>(rows.height), static_cast<qsizetype>(rows.stride * 4), QImage::Format_RGB32);
+    view.view_ = rows.Band(top, bottom);
+    return view;
 }
 
 TColor Canvas::Pixel(std::int32_t x, std::int32_t y) const
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return clInvalid;
+    if (IsView() && !view_.Holds(x, y)) return clInvalid;
     return FromPixel(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
 }
 
 void Canvas::SetPixel(std::int32_t x, std::int32_t y, TColor c)
 {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = ToPixel(c & 0xFFFFFF);
+    const PixelRows rows = Rows();
+    if (rows.Holds(x, y)) rows.Row(y)[x] = ToPixel(c & 0xFFFFFF);
 }
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y)
 {
-    StrokeLine(PixelRows::Of(image_), PenOf(*this), penWidth_, pos_, {x, y});
+    StrokeLine(Rows(), PenOf(*this), penWidth_, pos_, {x, y});
     pos_ = {x, y};
 }
 
 void Canvas::PolylineTo(std::span<const Point> points)
 {
     if (points.empty()) return;
-    const PixelRows rows = PixelRows::Of(image_);
+    const PixelRows rows = Rows();
     const PenOp pen = PenOf(*this);
     if (penWidth_ == 1) {
         pos_ = StrokeThinPath(rows, pen, pos_, points);
@@ -153,20 +167,20 @@ void Canvas::PolylineTo(std::span<const Point> points)
 
 void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    PaintRowShape(PixelRows::Of(image_), PixelBox::FromCorners(x1, y1, x2, y2), EllipseRow, BrushInk(*this),
+    PaintRowShape(Rows(), PixelBox::FromCorners(x1, y1, x2, y2), EllipseRow, BrushInk(*this),
                   PenInk(*this), penWidth_);
 }
 
 void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    PaintRowShape(PixelRows::Of(image_), PixelBox::FromCorners(x1, y1, x2, y2), RectangleRow, BrushInk(*this),
+    PaintRowShape(Rows(), PixelBox::FromCorners(x1, y1, x2, y2), RectangleRow, BrushInk(*this),
                   PenInk(*this), penWidth_);
 }
 
 void Canvas::Polygon(std::span<const Point> points)
 {
     if (points.empty()) return;
-    const PixelRows rows = PixelRows::Of(image_);
+    const PixelRows rows = Rows();
     if (const std::optional<Ink> brush = BrushInk(*this)) {
         const auto [low, high] = std::minmax_element(points.begin(), points.end(),
                                                      [](const Point& a, const Point& b) { return a.y < b.y; });
@@ -189,19 +203,19 @@ void Canvas::FloodFillSurface(std::int32_t x, std::int32_t y, TColor surface)
     const std::optional<Ink> brush = BrushInk(*this);
     if (!brush || Pixel(x, y) != (surface & 0xFFFFFF)) return;
 
-    SpanWriter out(PixelRows::Of(image_), *brush);
-    const int width = Width();
-    const int height = Height();
-    std::uint8_t* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
+    const PixelRows rows = Rows();
+    SpanWriter out(rows, *brush);
+    const std::int64_t width = rows.width;
     const std::uint32_t target = ToPixel(surface) & 0xFFFFFFu;
     // The fill may leave pixels of the surface colour (a hatch, a mask), so the region is
     // told apart by a visited mark, never by colour alone; a pixel is marked before it is
     // painted, so the colour test only ever sees unpainted pixels.
-    std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * height);
-    const auto open = [&](int px, int py) {
-        const std::size_t at = static_cast<std::size_t>(py) * width + px;
-        return !visited[at] && (reinterpret_cast<const std::uint32_t*>(bits + py * stride)[px] & 0xFFFFFFu) == target;
+    std::vector<std::uint8_t> visited(static_cast<std::size_t>(width * (rows.bottom - rows.top)));
+    const auto mark = [&](std::int64_t px, std::int64_t py) {
+        return visited.begin() + static_cast<std::ptrdiff_t>((py - rows.top) * width + px);
+    };
+    const auto open = [&](std::int64_t px, std::int64_t py) {
+        return !*mark(px, py) && (rows.Row(py)[px] & 0xFFFFFFu) == target;
     };
 
     std::vector<Point> seeds{{x, y}};
@@ -209,18 +223,18 @@ void Canvas::FloodFillSurface(std::int32_t x, std::int32_t y, TColor surface)
         const Point seed = seeds.back();
         seeds.pop_back();
         if (!open(seed.x, seed.y)) continue;
-        int left = seed.x;
-        int right = seed.x;
+        std::int64_t left = seed.x;
+        std::int64_t right = seed.x;
         while (left > 0 && open(left - 1, seed.y)) --left;
         while (right + 1 < width && open(right + 1, seed.y)) ++right;
-        std::fill_n(visited.begin() + static_cast<std::ptrdiff_t>(seed.y) * width + left, right - left + 1, 1);
+        std::fill_n(mark(left, seed.y), right - left + 1, 1);
         out.Fill(seed.y, left, right + 1);
-        for (const int row : {seed.y - 1, seed.y + 1}) {
-            if (row < 0 || row >= height) continue;
+        for (const std::int64_t row : {std::int64_t{seed.y} - 1, std::int64_t{seed.y} + 1}) {
+            if (row < rows.top || row >= rows.bottom) continue;
             bool inRun = false;
-            for (int px = left; px <= right; ++px) {
+            for (std::int64_t px = left; px <= right; ++px) {
                 const bool here = open(px, row);
-                if (here && !inRun) seeds.push_back({px, row});
+                if (here && !inRun) seeds.push_back({static_cast<std::int32_t>(px), static_cast<std::int32_t>(row)});
                 inRun = here;
             }
         }

@@ -51,6 +51,7 @@
 
 #include "geometry/NetProjection.h"
 #include "raster/Color.h"
+#include "raster/PixelRows.h"
 
 namespace geoskop {
 
@@ -133,7 +134,18 @@ public:
     const FontSpec& DeviceFont() const { return deviceFontSelected_ ? deviceFont_ : font_; }
     void DeviceTextOut(std::int32_t x, std::int32_t y, std::string_view utf8);
 
-    // The whole picture.
+    // A view of the rows top .. bottom - 1 of this picture (as far as they lie in it), for
+    // drawing one band of a picture while other threads draw the other bands. What is
+    // drawn on the view lands in this picture's pixels exactly where, and in the order,
+    // the same drawing on this canvas would put it, less everything outside the band;
+    // reading a pixel outside the band gives clInvalid, and a flood fill stays inside the
+    // band. Pen, brush, mode, fonts and position start as this canvas has them. This
+    // canvas must be left alone (not drawn on, resized, assigned or copied) while a view
+    // of it is in use.
+    Canvas BandView(int top, int bottom);
+    bool IsView() const { return view_.bits != nullptr; }
+
+    // The whole picture (a view: the whole picture its band belongs to).
     const QImage& Image() const { return image_; }
     // Replaces the pixels (and size) with a copy of the given image; pen, brush, font and
     // position stay.
@@ -146,7 +158,11 @@ public:
     bool LoadBmp(const std::string& path);
 
 private:
+    // Where drawing writes: the band of a view, or the whole picture of image_.
+    PixelRows Rows() { return IsView() ? view_ : PixelRows::Of(image_); }
+
     QImage image_;
+    PixelRows view_;
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
     TColor brushColor_ = clWhite;

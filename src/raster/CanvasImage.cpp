@@ -5,7 +5,11 @@
 
 namespace geoskop {
 
-void Canvas::AssignImage(const QImage& image) { image_ = image.convertToFormat(QImage::Format_RGB32); }
+void Canvas::AssignImage(const QImage& image)
+{
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    view_ = {};
+}
 
 // A 24-bit BMP, as every reader takes it: BITMAPFILEHEADER (14 bytes), BITMAPINFOHEADER
 // (40 bytes), then the rows bottom-up, each pixel B, G, R, each row padded to 4 bytes.

@@ -32,18 +32,17 @@ QFont QtFont(const FontSpec& description)
 
 QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-// The text with its top-left corner at (left, top) on a box of its advance x line height.
-void WriteText(QImage& image, const FontSpec& description, std::int64_t left, std::int64_t top, std::string_view utf8,
-               std::optional<TColor> box)
+// The text with its top-left corner at (left, top) on a box of its advance x line height,
+// into the rows of `rows` alone; `image` is the picture they belong to.
+void WriteText(QImage& image, const PixelRows& rows, const FontSpec& description, std::int64_t left, std::int64_t top,
+               std::string_view utf8, std::optional<TColor> box)
 {
     const QFont font = QtFont(description);
     const QFontMetrics metrics(font);
     const QString text = ToQString(utf8);
     const std::int64_t width = metrics.horizontalAdvance(text);
     const std::int64_t height = metrics.height();
-    if (box) {
-        SpanWriter(PixelRows::Of(image), Ink::Solid(*box, MixMode::Copy)).FillRect(left, top, left + width, top + height);
-    }
+    if (box) SpanWriter(rows, Ink::Solid(*box, MixMode::Copy)).FillRect(left, top, left + width, top + height);
     // Glyphs may overhang their box a little; beyond a line height in any direction
     // nothing can reach the picture, and the painter is spared coordinates it cannot hold.
     if (left + width + height < 0 || top + 2 * height < 0 || left - height > image.width() ||
@@ -51,6 +50,10 @@ void WriteText(QImage& image, const FontSpec& description, std::int64_t left, st
         return;
     }
     QPainter painter(&image);
+    if (!rows.Whole()) {
+        painter.setClipRect(0, static_cast<int>(rows.top), static_cast<int>(rows.width),
+                            static_cast<int>(rows.bottom - rows.top));
+    }
     painter.setFont(font);
     painter.setPen(QColor(GetRValue(description.color), GetGValue(description.color), GetBValue(description.color)));
     painter.drawText(QPoint(static_cast<int>(left), static_cast<int>(top + metrics.ascent())), text);
@@ -62,7 +65,7 @@ void Canvas::TextOut(std::int32_t x, std::int32_t y, std::string_view utf8)
 {
     std::optional<TColor> box;
     if (brushStyle_ != BrushStyle::Clear) box = brushColor_;
-    WriteText(image_, font_, x, y, utf8, box);
+    WriteText(image_, Rows(), font_, x, y, utf8, box);
 }
 
 int Canvas::TextWidth(std::string_view utf8) const
@@ -85,7 +88,7 @@ void Canvas::DeviceTextOut(std::int32_t x, std::int32_t y, std::string_view utf8
     const FontSpec& font = DeviceFont();
     std::int64_t left = x;
     if (align_ == TextAlign::RightTop) left -= QFontMetrics(QtFont(font)).horizontalAdvance(ToQString(utf8));
-    WriteText(image_, font, left, y, utf8, bkColor_);
+    WriteText(image_, Rows(), font, left, y, utf8, bkColor_);
 }
 
 }  // namespace geoskop

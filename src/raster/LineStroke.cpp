@@ -60,9 +60,14 @@ void StrokeLong(const PixelRows& rows, PenOp pen, int penWidth, Point a, Point b
     const std::int64_t acrossStep = xMajor ? rows.stride : 1;
     const std::int64_t twoD = 2 * D;
     const std::int64_t twoM = 2 * (xMajor ? ady : adx);
+    std::uint32_t* p = rows.Row(a.y) + a.x;
+    if (twoM == 0 && across == 0) {
+        // Straight along a row or a column, as the arms of a pole cross.
+        for (std::int64_t i = 0; i < D; ++i, p += majorStep) pen.Apply(*p);
+        return;
+    }
     // Pixel i is at minor offset floor((2 i M + D) / 2D): at i = 0 that is 0, remainder D.
     std::int64_t rest = D;
-    std::uint32_t* p = rows.Row(a.y) + a.x;
     for (std::int64_t i = 0; i < D; ++i) {
         std::uint32_t* q = p;
         for (std::int64_t k = 0; k <= across; ++k, q += acrossStep) pen.Apply(*q);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "raster/Canvas.h"
+#include "raster/PixelRows.h"
 
 namespace geoskop {
 
@@ -43,27 +44,6 @@ struct Ink {
     static Ink Solid(TColor c, MixMode mode);
     // Phase 0 in `line`, the other seven phases in `gap`.
     static Ink Hatch(TColor line, TColor gap, MixMode mode);
-};
-
-// The pixel store as the writers see it: a picture of width x height whose rows
-// top .. bottom - 1 may be written. Every write is clipped to that window, so a shape
-// drawn into a band of rows writes exactly the part of its pixels inside the band, in
-// the order it would write them into the whole picture.
-struct PixelRows {
-    std::uint32_t* bits = nullptr;
-    std::int64_t stride = 0;  // in pixels
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::int64_t top = 0;
-    std::int64_t bottom = 0;
-
-    // The whole picture. Detaches the image from any copy sharing its pixels.
-    static PixelRows Of(QImage& image);
-    // The rows top .. bottom - 1 of it, as far as they lie in the picture.
-    PixelRows Band(std::int64_t bandTop, std::int64_t bandBottom) const;
-
-    std::uint32_t* Row(std::int64_t y) const { return bits + y * stride; }
-    bool Holds(std::int64_t x, std::int64_t y) const { return x >= 0 && x < width && y >= top && y < bottom; }
 };
 
 class SpanWriter {
