@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/OrientationArithmetic.h"
+#include "net/ElementDrawing.h"
 
 namespace geoskop {
 
@@ -64,22 +65,13 @@ void TFormd::setpxl(std::int32_t x, std::int32_t y, Canvas& image1)
 void TFormd::epoloi(double& q, double& kl, Canvas& image1)
 {
     ProjectToNet(q, kl);
-    image1.Ellipse(NetPointX - 2, NetPointY - 2, NetPointX + 2, NetPointY + 2);
+    DrawDot(image1, {NetPointX, NetPointY});
 }
 
 void TFormd::Gpoloi(double& q, double& kl, Canvas& image1)
 {
-    const TColor saved = image1.PenColor();
-    image1.SetPenColor(PoleColor);
     ProjectToNet(q, kl);
-    const std::int32_t x = NetPointX;
-    const std::int32_t y = NetPointY;
-    image1.MoveTo(x - 8, y);
-    image1.LineTo(x + 8, y);
-    image1.MoveTo(x, y - 8);
-    image1.LineTo(x, y + 8);
-    setpxl(x, y, image1);
-    image1.SetPenColor(saved);
+    DrawPoleCross(image1, {NetPointX, NetPointY}, PoleColor);
 }
 
 void TFormd::DrawElement(DataKind kind, double q, double kl, ElementStyle style)

@@ -5,22 +5,18 @@
 #include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
+#include "net/ElementDrawing.h"
 #include "net/TFormd.h"
 
 namespace geoskop {
 
 void TFormd::DrawTracedPlane(double& q, double& kl, const PlaneTraceBuffer& points, Canvas& image1)
 {
-    const TColor saved = image1.PenColor();
-    image1.MoveTo(points[0].x, points[0].y);
-    image1.SetPenWidth(1);
-    image1.SetPenColor(PlaneColor);
-    image1.PolylineTo(std::span(points).subspan(1));
-    NetPointX = points[kPlanePoints - 1].x;
-    NetPointY = points[kPlanePoints - 1].y;
+    const NetPoint dot = geoskop::ProjectToNet(Net, q, kl);
+    DrawTracedCurve(image1, points, dot, PlaneColor);
     RunningAngle = 180;
-    epoloi(q, kl, image1);
-    image1.SetPenColor(saved);
+    NetPointX = dot.x;
+    NetPointY = dot.y;
 }
 
 void TFormd::GreatCirclePoint(const GreatCirclePlane& plane, double t)

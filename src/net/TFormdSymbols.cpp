@@ -3,55 +3,17 @@
 
 #include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
-#include "net/SymbolPoints.h"
+#include "net/ElementDrawing.h"
 #include "net/TFormd.h"
 
 namespace geoskop {
 
-namespace {
-struct ArrowTemplate {
-    Point tip, barb1, barb2;
-};
-// Outward arrows; the inward ones are their mirror images in x.
-constexpr ArrowTemplate kLarge{{22, 0}, {12, -8}, {12, 8}};
-constexpr ArrowTemplate kSmall{{11, 0}, {6, -5}, {6, 5}};
-}  // namespace
-
 void TFormd::Arrow(double Q, double KL, double gt, TColor COL, bool outward, Canvas& image1)
 {
-    const TColor saved = image1.PenColor();
-    image1.SetPenColor(COL);
-    ArrowTemplate t = gt == 0 ? kLarge : kSmall;
-    if (!outward) {
-        t.tip.x = -t.tip.x;
-        t.barb1.x = -t.barb1.x;
-        t.barb2.x = -t.barb2.x;
-    }
-    ProjectToNet(Q, KL);
-    const Point origin{NetPointX, NetPointY};
-    ProjectToNet(Q, outward ? KL - 10 : KL + 10);
-    const Point towards{NetPointX, NetPointY};
-
-    double alpha;
-    if (origin.x == towards.x) {
-        alpha = (Q >= 178 && Q <= 182) ? 90 : 270;
-    } else {
-        const double dy = static_cast<double>(origin.y) - towards.y;
-        const double dx = static_cast<double>(origin.x) - towards.x;
-        alpha = std::atan(dy / dx) * kDegPerRad;
-        if (alpha == 0) {
-            alpha = Q > 91 ? 180 : 0;
-        } else if ((Q >= 180 && Q < 360) || Q < 0) {
-            alpha += 180;
-        }
-    }
-
-    Point p1 = PlaceSymbolPoint({0, 0}, alpha, origin);
-    Point p2 = PlaceSymbolPoint(t.tip, alpha, origin);
-    Point p3 = PlaceSymbolPoint(t.barb1, alpha, origin);
-    Point p4 = PlaceSymbolPoint(t.barb2, alpha, origin);
-    tojo(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y, image1);
-    image1.SetPenColor(saved);
+    const ArrowStrokes arrow = ArrowOf(Net, Q, KL, gt, outward);
+    NetPointX = arrow.towards.x;
+    NetPointY = arrow.towards.y;
+    DrawArrow(image1, arrow, COL);
 }
 
 void TFormd::DRAWARC(double& Q, double& KL, double& gt, TColor& COL, Canvas& image1)

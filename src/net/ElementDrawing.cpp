@@ -1,0 +1,86 @@
+#include "net/ElementDrawing.h"
+
+#include <cmath>
+
+#include "geometry/Angles.h"
+#include "net/SymbolPoints.h"
+
+namespace geoskop {
+
+namespace {
+struct ArrowTemplate {
+    Point tip, barb1, barb2;
+};
+// Outward arrows; the inward ones are their mirror images in x.
+constexpr ArrowTemplate kLarge{{22, 0}, {12, -8}, {12, 8}};
+constexpr ArrowTemplate kSmall{{11, 0}, {6, -5}, {6, 5}};
+}  // namespace
+
+ArrowStrokes ArrowOf(const NetGeometry& net, double Q, double KL, double gt, bool outward)
+{
+    ArrowTemplate t = gt == 0 ? kLarge : kSmall;
+    if (!outward) {
+        t.tip.x = -t.tip.x;
+        t.barb1.x = -t.barb1.x;
+        t.barb2.x = -t.barb2.x;
+    }
+    const Point origin = ProjectToNet(net, Q, KL);
+    const Point towards = ProjectToNet(net, Q, outward ? KL - 10 : KL + 10);
+
+    double alpha;
+    if (origin.x == towards.x) {
+        alpha = (Q >= 178 && Q <= 182) ? 90 : 270;
+    } else {
+        const double dy = static_cast<double>(origin.y) - towards.y;
+        const double dx = static_cast<double>(origin.x) - towards.x;
+        alpha = std::atan(dy / dx) * kDegPerRad;
+        if (alpha == 0) {
+            alpha = Q > 91 ? 180 : 0;
+        } else if ((Q >= 180 && Q < 360) || Q < 0) {
+            alpha += 180;
+        }
+    }
+    return {PlaceSymbolPoint({0, 0}, alpha, origin), PlaceSymbolPoint(t.tip, alpha, origin),
+            PlaceSymbolPoint(t.barb1, alpha, origin), PlaceSymbolPoint(t.barb2, alpha, origin), towards};
+}
+
+void DrawPoleCross(Canvas& image1, Point p, TColor poleColor)
+{
+    const TColor saved = image1.PenColor();
+    image1.SetPenColor(poleColor);
+    image1.MoveTo(p.x - 8, p.y);
+    image1.LineTo(p.x + 8, p.y);
+    image1.MoveTo(p.x, p.y - 8);
+    image1.LineTo(p.x, p.y + 8);
+    image1.MoveTo(p.x, p.y);
+    image1.SetPixel(p.x, p.y, image1.PenColor());
+    image1.SetPenColor(saved);
+}
+
+void DrawDot(Canvas& image1, Point p) { image1.Ellipse(p.x - 2, p.y - 2, p.x + 2, p.y + 2); }
+
+void DrawArrow(Canvas& image1, const ArrowStrokes& arrow, TColor col)
+{
+    const TColor saved = image1.PenColor();
+    image1.SetPenColor(col);
+    image1.MoveTo(arrow.p1.x, arrow.p1.y);
+    image1.LineTo(arrow.p2.x, arrow.p2.y);
+    image1.MoveTo(arrow.p2.x, arrow.p2.y);
+    image1.LineTo(arrow.p3.x, arrow.p3.y);
+    image1.MoveTo(arrow.p2.x, arrow.p2.y);
+    image1.LineTo(arrow.p4.x, arrow.p4.y);
+    image1.SetPenColor(saved);
+}
+
+void DrawTracedCurve(Canvas& image1, std::span<const Point> points, Point dot, TColor planeColor)
+{
+    const TColor saved = image1.PenColor();
+    image1.MoveTo(points[0].x, points[0].y);
+    image1.SetPenWidth(1);
+    image1.SetPenColor(planeColor);
+    image1.PolylineTo(points.subspan(1));
+    DrawDot(image1, dot);
+    image1.SetPenColor(saved);
+}
+
+}  // namespace geoskop

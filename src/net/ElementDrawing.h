@@ -1,0 +1,38 @@
+#pragma once
+// The markers and symbols in two halves: where an element lies on the picture (pure
+// geometry of the net), and putting it there. The TFormd primitives work out the place,
+// keep what the shared state keeps of it, and draw; the banded plotting of measurement
+// files works out the places of many elements at once and draws each band of the
+// picture on a thread of its own. Either way the pixels come from these functions.
+#include <span>
+
+#include "geometry/NetProjection.h"
+#include "raster/Canvas.h"
+
+namespace geoskop {
+
+// The shaft P1 -> P2 and the barbs P2 -> P3, P2 -> P4 of a lineation arrow, placed on the
+// picture; `towards` is the direction point the arrow was turned by (the last point the
+// arrow projects).
+struct ArrowStrokes {
+    Point p1, p2, p3, p4;
+    Point towards;
+};
+
+// The arrow of the lineation (Q, KL): large for gt exactly 0, small otherwise; outward
+// (normal slip) or inward (reverse slip).
+ArrowStrokes ArrowOf(const NetGeometry& net, double Q, double KL, double gt, bool outward);
+
+// The pole cross at p: +-8-pixel arms in poleColor with the pen's width, then the centre
+// pixel; the pen colour is left as it was and the position ends at p.
+void DrawPoleCross(Canvas& image1, Point p, TColor poleColor);
+// The dot at p: the ellipse of the box p - 2 to p + 2 with the pen and the brush.
+void DrawDot(Canvas& image1, Point p);
+// The three strokes in colour col; the pen colour is left as it was, the position ends
+// at p4.
+void DrawArrow(Canvas& image1, const ArrowStrokes& arrow, TColor col);
+// The lines from the first traced point through the others in planeColor, pen width 1
+// (which it keeps), then the dot at `dot`; the pen colour is left as it was.
+void DrawTracedCurve(Canvas& image1, std::span<const Point> points, Point dot, TColor planeColor);
+
+}  // namespace geoskop
