@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/Angles.h"
 #include "geometry/NetProjection.h"
@@ -21,6 +22,18 @@ TEST(Round, TiesGoToTheEvenNeighbour)
         {100.5, 100}, {101.5, 102}, {-0.5, 0}, {-1.5, -2}, {2.4999999, 2}, {2.5000001, 3}, {-7.6, -8},
     };
     for (const auto& c : cases) EXPECT_EQ(Round(c.in), c.out) << c.in;
+}
+
+TEST(Round, IsTheEnvironmentsRoundingAllTheWayToTheLimits)
+{
+    // Halves, their neighbours, and values spread over the whole range.
+    std::vector<double> values;
+    for (double k = -40; k <= 40; ++k) {
+        for (const double d : {0.5, -0.5, 0.4999999999999999, 0.5000000000000001, 0.25, 0.0}) values.push_back(k + d);
+    }
+    for (double v = 1; v < kRoundLimit; v *= 1.37) values.insert(values.end(), {v, -v, v + 0.5, -v - 0.5});
+    values.insert(values.end(), {kRoundLimit - 0.5, kRoundLimit - 1.5, -kRoundLimit + 0.5, 1e-300, -0.0});
+    for (const double v : values) EXPECT_EQ(Round(v), static_cast<std::int32_t>(std::nearbyint(v))) << v;
 }
 
 TEST(Round, SaturatesInsteadOfOverflowing)

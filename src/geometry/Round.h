@@ -13,6 +13,19 @@ namespace geoskop {
 
 inline constexpr std::int32_t kRoundLimit = 1 << 30;
 
-std::int32_t Round(double x);
+// NaN and values at or beyond the limits.
+std::int32_t RoundOutside(double x);
+
+inline std::int32_t Round(double x)
+{
+    // Every pixel is rounded here, so the common case is inline: adding and taking away
+    // 1.5 * 2^52 leaves a double of no fraction bits, rounded to nearest with ties to even
+    // exactly as the default floating-point environment rounds (for |x| < 2^51).
+    if (x > -kRoundLimit && x < kRoundLimit) {
+        constexpr double kShift = 6755399441055744.0;
+        return static_cast<std::int32_t>((x + kShift) - kShift);
+    }
+    return RoundOutside(x);
+}
 
 }  // namespace geoskop
