@@ -78,6 +78,16 @@ private:
         } else if (kind < 98) {
             ops_.push_back(Move{{Int(INT_MIN, INT_MAX), Int(INT_MIN, INT_MAX)}});
             ops_.push_back(Line{{Int(INT_MIN, INT_MAX), Int(INT_MIN, INT_MAX)}});
+            // along a row or a column, through the picture or beside it
+            const Point p = Near();
+            const int far = Int(0, 1) ? INT_MAX : Int(0, w_ + h_);
+            if (Int(0, 1)) {
+                ops_.push_back(Move{{Int(0, 1) ? -far : far, p.y}});
+                ops_.push_back(Line{{Int(0, 1) ? -far : far, p.y}});
+            } else {
+                ops_.push_back(Move{{p.x, Int(0, 1) ? -far : far}});
+                ops_.push_back(Line{{p.x, Int(0, 1) ? -far : far}});
+            }
         } else {
             ops_.push_back(Pixel{Near(), Colour()});
         }
@@ -244,10 +254,11 @@ TEST(RasterIdentity, NetStrokesMatchTheGeneralRoutinesPixelForPixel)
         for (const MixMode mode : {MixMode::Copy, MixMode::MaskPen}) {
             const Scene scene(s.width, s.height, mode, seed++);
             const QImage want = Frozen(s.width, s.height, scene);
-            const std::string what =
-                std::to_string(s.width) + " x " + std::to_string(s.height) + (mode == MixMode::Copy ? ", copy" : ", mask-pen");
+            const std::string what = std::to_string(s.width) + " x " + std::to_string(s.height) +
+                                     (mode == MixMode::Copy ? ", copy" : ", mask-pen");
             EXPECT_EQ(frozen::Difference(Engine(s.width, s.height, scene), want), "") << what;
-            EXPECT_EQ(frozen::Difference(EngineLineByLine(s.width, s.height, scene), want), "") << what << ", line by line";
+            EXPECT_EQ(frozen::Difference(EngineLineByLine(s.width, s.height, scene), want), "")
+                << what << ", line by line";
         }
     }
 }

@@ -23,40 +23,44 @@ inline void StrokeLine(const PixelRows& rows, PenOp pen, int penWidth, Point a, 
 {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
-    if (penWidth == 1 && static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2) {
-        if ((dx | dy) != 0 && rows.Holds(a.x, a.y)) pen.Apply(rows.Row(a.y)[a.x]);
-        return;
+    if (penWidth == 1) {
+        if (static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2) {
+            if ((dx | dy) != 0 && rows.Holds(a.x, a.y)) pen.Apply(rows.Row(a.y)[a.x]);
+            return;
+        }
+        // Along a row or a column and inside the window, as the arms of a pole cross: the
+        // run from a up to b, b excluded.
+        if (dy == 0 && a.y >= rows.top && a.y < rows.bottom && a.x >= 0 && b.x >= -1 && a.x < rows.width &&
+            b.x <= rows.width) {
+            std::uint32_t* const row = rows.Row(a.y);
+            if (dx > 0) {
+                for (std::int32_t x = a.x; x < b.x; ++x) pen.Apply(row[x]);
+            } else {
+                for (std::int32_t x = a.x; x > b.x; --x) pen.Apply(row[x]);
+            }
+            return;
+        }
+        if (dx == 0 && a.x >= 0 && a.x < rows.width && a.y >= rows.top && b.y >= rows.top - 1 && a.y < rows.bottom &&
+            b.y <= rows.bottom) {
+            std::uint32_t* p = rows.Row(a.y) + a.x;
+            const std::int64_t step = dy > 0 ? rows.stride : -rows.stride;
+            for (std::int64_t n = dy > 0 ? dy : -dy; n > 0; --n, p += step) pen.Apply(*p);
+            return;
+        }
     }
     StrokeLong(rows, pen, penWidth, a, b);
 }
 
 // StrokeLine from `from` through each point in turn with a pen of width 1; returns the
-// last point. The window is held in locals so that the one-step lines of a traced curve
-// cost a handful of instructions each.
-inline Point StrokeThinPath(const PixelRows& rows, PenOp pen, Point from, std::span<const Point> points)
-{
-    std::uint32_t* const bits = rows.bits;
-    const std::int64_t stride = rows.stride;
-    const std::uint64_t width = static_cast<std::uint64_t>(rows.width);
-    const std::int64_t top = rows.top;
-    const std::uint64_t height = static_cast<std::uint64_t>(rows.bottom - rows.top);
-    std::int64_t x = from.x;
-    std::int64_t y = from.y;
-    for (const Point to : points) {
-        const std::int64_t dx = to.x - x;
-        const std::int64_t dy = to.y - y;
-        if (static_cast<std::uint64_t>(dx + 1) <= 2 && static_cast<std::uint64_t>(dy + 1) <= 2) {
-            if ((dx | dy) != 0 && static_cast<std::uint64_t>(x) < width &&
-                static_cast<std::uint64_t>(y - top) < height) {
-                pen.Apply(bits[y * stride + x]);
-            }
-        } else {
-            StrokeLong(rows, pen, 1, {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}, to);
-        }
-        x = to.x;
-        y = to.y;
-    }
-    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-}
+// last point.
+//
+// A one-step line paints its start pixel, or nothing when it has no length. One pen
+// paints a pixel the same however often it paints it (copy, or and: PenOp keeps
+// a & x == 0), so a path may paint the start of every line, the lines without length
+// too, as long as each such pixel is painted by some line that has length as well. It
+// is: such a pixel is where the path next moves on from, except after the last move.
+// So the lines without length at the end are left off, and every other line paints its
+// start, with no test of its length.
+Point StrokeThinPath(const PixelRows& rows, PenOp pen, Point from, std::span<const Point> points);
 
 }  // namespace geoskop

@@ -24,7 +24,8 @@ constexpr TColor FromPixel(std::uint32_t p)
 // The mathematical remainder, 0 .. 7 also for negative v.
 constexpr int Mod8(std::int64_t v) { return static_cast<int>(v & 7); }
 
-// One colour in one mix mode as the (and, xor) pair of D = (D & a) ^ x.
+// One colour in one mix mode as the (and, xor) pair of D = (D & a) ^ x. One of the two is
+// always 0, so writing a pixel twice leaves what writing it once does.
 struct PenOp {
     std::uint32_t a = 0;
     std::uint32_t x = 0;
