@@ -200,6 +200,7 @@ void TForm1::RunPosted()
 
 void TForm1::BeforeModal()
 {
+    DrawPending();
     RunPosted();
     // What the command has drawn and written so far shows behind the modal window.
     shell_.Refresh();
@@ -264,6 +265,7 @@ void TForm1::SetGauge(int progress)
 {
     if (progress == Gauge1Progress) return;
     Gauge1Progress = progress;
+    DrawPending();
     shell_.Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/OrientationArithmetic.h"
+#include "net/ElementBatch.h"
 #include "net/ElementDrawing.h"
 
 namespace geoskop {
@@ -105,6 +106,11 @@ void TFormd::DrawElement(DataKind kind, double q, double kl, ElementStyle style)
         ODRAWARC(q, kl, DrawColor, Image1);
         break;
     }
+}
+
+void TFormd::DrawPending()
+{
+    if (pendingBatch_) pendingBatch_->Flush();
 }
 
 TColor* TFormd::ColourOfKind(DataKind kind)

@@ -19,6 +19,8 @@
 
 namespace geoskop {
 
+class ElementBatch;
+
 class TFormd {
 public:
     TFormd() = default;
@@ -95,6 +97,9 @@ public:
     // ---- one element of a kind ----------------------------------------------------------------
     // A measurement (q, kl) of `kind` as `style` draws it, in the kind's colour.
     void DrawElement(DataKind kind, double q, double kl, ElementStyle style);
+    // Draws the elements an ElementBatch of this form holds back, if there is one: due
+    // before anything shows the picture.
+    void DrawPending();
     // The colour variable of the kind (PoleColor, PlaneColor), or nullptr for a kind that
     // is drawn in DrawColor.
     TColor* ColourOfKind(DataKind kind);
@@ -120,6 +125,9 @@ public:
     void ColorGrid1Change() {}
 
 private:
+    friend class ElementBatch;
+    ElementBatch* pendingBatch_ = nullptr;
+
     // The point of the plane's circle at parameter t, left in NetPointX / NetPointY.
     void GreatCirclePoint(const GreatCirclePlane& plane, double t);
     void Arrow(double Q, double KL, double gt, TColor COL, bool outward, Canvas& image1);

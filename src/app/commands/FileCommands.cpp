@@ -14,6 +14,7 @@
 #include "files/MeasurementWriter.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
+#include "net/ElementBatch.h"
 
 namespace geoskop {
 
@@ -36,47 +37,16 @@ void TForm1::PlotFile(DataKind kind)
     ActiveFile = path;
     SetGauge(0);
 
-    // Great circles are traced a batch at a time on every core, then drawn in file order
-    // with the gauge counting record by record, exactly as one circle after another.
-    const DataKindInfo& info = *FindDataKind(kind);
-    const bool planes = info.shape == KindShape::GreatCircle;
-    struct Pending {
-        MeasurementRecord record;
-        std::size_t index, count;
-    };
-    std::vector<Pending> batch;
-    std::vector<Orientation> toTrace;
-    std::vector<PlaneTraceBuffer> traced;
-    auto flushPlanes = [&] {
-        toTrace.clear();
-        for (const Pending& p : batch) {
-            if (!p.record.InUse()) continue;
-            toTrace.push_back(info.throughPole ? PoleOfPlane(p.record.q, p.record.kl)
-                                               : Orientation{p.record.q, p.record.kl});
-        }
-        TraceGreatCircles(Net, toTrace, traced);
-        std::size_t next = 0;
-        for (const Pending& p : batch) {
-            SetGauge(ProgressPercent(p.index + 1, p.count));
-            if (!p.record.InUse()) continue;
-            Orientation& o = toTrace[next];
-            DrawTracedPlane(o.q, o.kl, traced[next], Image1);
-            ++next;
-        }
-        batch.clear();
-    };
-
+    // The elements are drawn a batch at a time on every core. The gauge counts record by
+    // record, and whenever it moves the batch is drawn first, so every picture a refresh
+    // shows is the one the records so far leave, as when they were drawn one by one.
+    ElementBatch batch(*this, kind, ElementStyle::Plotted);
     const std::optional<FileError> error =
         ForEachRecord(reader, [&](const MeasurementRecord& record, std::size_t i, std::size_t n) {
-            if (planes) {
-                batch.push_back({record, i, n});
-                if (batch.size() == 4096) flushPlanes();
-                return;
-            }
             SetGauge(ProgressPercent(i + 1, n));
-            if (record.InUse()) DrawElement(kind, record.q, record.kl, ElementStyle::Plotted);
+            if (record.InUse()) batch.Add(record.q, record.kl);
         });
-    if (planes) flushPlanes();
+    batch.Flush();
     if (error) IoError(error->Message());
 }
 
@@ -97,6 +67,8 @@ bool TForm1::ReplotChosen(const std::vector<MeasurementRecord>& records, bool in
     // With inDrawColour every chosen record shows in the drawing colour, whatever the
     // colour of its kind; the kind's colour is given back after each drawing.
     TColor* kindColour = inDrawColour ? ColourOfKind(ActiveKind) : nullptr;
+    // Drawn a batch at a time, as the plotting commands draw (PlotFile).
+    ElementBatch batch(*this, ActiveKind, ElementStyle::Listed);
     for (std::size_t k = 0; k < m; ++k) {
         SetGauge(Round((k + 1) * 100.0 / m));
         Image1.SetPenColor(DrawColor);
@@ -105,7 +77,7 @@ bool TForm1::ReplotChosen(const std::vector<MeasurementRecord>& records, bool in
             CurrentKl = Round(records[i].kl);
             const TColor saved = kindColour ? *kindColour : 0;
             if (kindColour) *kindColour = DrawColor;
-            DrawElement(ActiveKind, CurrentQ, CurrentKl, ElementStyle::Listed);
+            batch.Add(CurrentQ, CurrentKl);
             if (kindColour) *kindColour = saved;
             if (!onMatch(records[i])) return false;
         }

@@ -1,0 +1,362 @@
+#include "net/ElementBatch.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <span>
+#include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "geometry/NetProjection.h"
+#include "geometry/OrientationArithmetic.h"
+#include "net/TFormd.h"
+
+namespace geoskop {
+
+namespace {
+
+// Great circles wait in fewer numbers: each holds its 720 traced points.
+constexpr std::size_t kCurvesAtOnce = 2048;
+constexpr std::size_t kElementsAtOnce = 65536;
+// Fewer elements than this are drawn on the calling thread alone: starting the others
+// would cost more than it saves.
+constexpr std::size_t kParallelFrom = 64;
+// A band is at least this many rows, so that few elements reach more than one.
+constexpr int kMinBandRows = 16;
+// ... and at most about this many, so that the rows a thread draws into stay in its
+// cache: a thread with a taller share of the picture draws it as several bands, one
+// after another.
+constexpr int kCachedBandRows = 48;
+
+// The cores this process may run on (as taskset or a container leaves them), at most 64.
+int UsableCores()
+{
+    int cores = 0;
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+#endif
+    if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, 64);
+}
+
+}  // namespace
+
+// Threads kept for the life of a batch: Run hands every one of them the same job with its
+// own number and returns when all have finished it.
+class ElementBatch::Crew {
+public:
+    explicit Crew(int size) : size_(size)
+    {
+        for (int w = 1; w < size; ++w) threads_.emplace_back([this, w] { Work(w); });
+    }
+    ~Crew()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+            ++generation_;
+        }
+        wake_.notify_all();
+        threads_.clear();
+    }
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    int Size() const { return size_; }
+
+    // job(w) for w = 0 .. Size() - 1, job(0) on the calling thread.
+    void Run(const std::function<void(int)>& job)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            job_ = &job;
+            busy_ = size_ - 1;
+            ++generation_;
+        }
+        wake_.notify_all();
+        job(0);
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return busy_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    void Work(int w)
+    {
+        std::uint64_t seen = 0;
+        for (;;) {
+            const std::function<void(int)>* job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return generation_ != seen; });
+                seen = generation_;
+                if (stop_) return;
+                job = job_;
+            }
+            (*job)(w);
+            const std::lock_guard lock(mutex_);
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+
+    const int size_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::uint64_t generation_ = 0;
+    int busy_ = 0;
+    bool stop_ = false;
+    const std::function<void(int)>* job_ = nullptr;
+    std::vector<std::jthread> threads_;
+};
+
+ElementBatch::ElementBatch(TFormd& form, DataKind kind, ElementStyle style)
+    : form_(form), info_(FindDataKind(kind)), style_(style),
+      curves_(info_ && info_->shape == KindShape::GreatCircle)
+{
+    form_.pendingBatch_ = this;
+}
+
+ElementBatch::~ElementBatch()
+{
+    Flush();
+    form_.pendingBatch_ = nullptr;
+}
+
+ElementBatch::Look ElementBatch::LookNow() const
+{
+    const Canvas& image = form_.Image1;
+    return {form_.PoleColor,   form_.PlaneColor,  form_.DrawColor, image.PenColor(), image.BrushColor(),
+            image.BkColor(),   image.PenWidth(),  image.Brush(),   image.Mode()};
+}
+
+void ElementBatch::Add(double q, double kl)
+{
+    if (!info_) return;  // a kind code of no kind draws nothing
+    const Look now = LookNow();
+    if (!waiting_.empty() && !(now == look_)) Flush();
+    if (waiting_.empty()) look_ = now;
+    waiting_.push_back({q, kl});
+    if (waiting_.size() >= (curves_ ? kCurvesAtOnce : kElementsAtOnce)) Flush();
+}
+
+void ElementBatch::Flush()
+{
+    const std::size_t n = waiting_.size();
+    if (n == 0) return;
+    Canvas& image = form_.Image1;
+    const int height = image.Height();
+
+    const int workers = n < kParallelFrom ? 1 : std::clamp(height / kMinBandRows, 1, std::min(UsableCores(), 255));
+    if (workers > 1 && (!crew_ || crew_->Size() != workers)) crew_ = std::make_unique<Crew>(workers);
+    const auto run = [&](const std::function<void(int)>& job) {
+        if (workers == 1) {
+            job(0);
+        } else {
+            crew_->Run(job);
+        }
+    };
+
+    bands_ = std::clamp((height + kCachedBandRows - 1) / kCachedBandRows, workers, 255);
+    bandTop_.resize(static_cast<std::size_t>(bands_) + 1);
+    for (int b = 0; b <= bands_; ++b) bandTop_[b] = static_cast<std::int64_t>(b) * height / bands_;
+    rowBand_.resize(static_cast<std::size_t>(std::max(height, 0)));
+    for (int b = 0; b < bands_; ++b) {
+        std::fill(rowBand_.begin() + bandTop_[b], rowBand_.begin() + bandTop_[b + 1], static_cast<std::uint8_t>(b));
+    }
+
+    elements_.resize(n);
+    if (curves_) traced_.resize(n);
+    lists_.resize(static_cast<std::size_t>(workers));
+    for (auto& perBand : lists_) {
+        perBand.resize(static_cast<std::size_t>(bands_));
+        for (auto& list : perBand) list.clear();
+    }
+
+    // The places, each thread a run of the elements in order.
+    run([&](int w) { Place(n * w / workers, n * (w + 1) / workers, lists_[w]); });
+
+    // The views are made here, before any thread draws: making one readies the pixels.
+    views_.clear();
+    for (int b = 0; b < bands_; ++b) {
+        Canvas view = image.BandView(static_cast<int>(bandTop_[b]), static_cast<int>(bandTop_[b + 1]));
+        view.SetPenColor(look_.penColor);
+        view.SetPenWidth(look_.penWidth);
+        view.SetBrushColor(look_.brushColor);
+        view.SetBrushStyle(look_.brush);
+        view.SetBkColor(look_.bkColor);
+        view.SetMode(look_.mode);
+        views_.push_back(std::move(view));
+    }
+    run([&](int w) {
+        for (int b = bands_ * w / workers; b < bands_ * (w + 1) / workers; ++b) DrawBand(b);
+    });
+    views_.clear();
+
+    // What drawing the last element one by one would have left behind.
+    const Element& last = elements_[n - 1];
+    form_.NetPointX = last.lastProjected.x;
+    form_.NetPointY = last.lastProjected.y;
+    image.MoveTo(last.lastPosition.x, last.lastPosition.y);
+    if (curves_) {
+        image.SetPenWidth(1);
+        form_.RunningAngle = 180;
+    }
+    waiting_.clear();
+}
+
+void ElementBatch::Place(std::size_t first, std::size_t end, std::vector<std::vector<Entry>>& lists)
+{
+    const NetGeometry& net = form_.Net;
+    const std::int64_t across = look_.penWidth;  // rows a stroke may reach below its points, and one to spare
+    for (std::size_t i = first; i < end; ++i) {
+        double q = waiting_[i].q, kl = waiting_[i].kl;
+        if (info_->throughPole) {
+            const Orientation other = PoleOfPlane(q, kl);
+            q = other.q;
+            kl = other.kl;
+        }
+        Element& e = elements_[i];
+        e = Element{};
+        if (curves_) {
+            TraceGreatCircle(net, q, kl, traced_[i]);
+            e.dot = ProjectToNet(net, q, kl);
+            e.lastProjected = e.dot;
+            e.lastPosition = traced_[i][kPlanePoints - 1];
+            PlaceCurve(i, lists);
+            continue;
+        }
+        std::int64_t top = INT64_MAX, bottom = INT64_MIN;
+        const auto reach = [&](std::int64_t from, std::int64_t to) {
+            top = std::min(top, from);
+            bottom = std::max(bottom, to);
+        };
+        const auto dot = [&](Point p) {
+            e.dots[e.dotCount++] = p;
+            e.lastProjected = p;
+            reach(std::int64_t{p.y} - 2, std::int64_t{p.y} + 2 + across);
+        };
+        const auto arrow = [&](const ArrowStrokes& a) {
+            e.arrows[e.arrowCount++] = a;
+            e.lastProjected = a.towards;
+            e.lastPosition = a.p4;
+            for (const Point p : {a.p1, a.p2, a.p3, a.p4}) reach(p.y, std::int64_t{p.y} + 1 + across);
+        };
+        switch (info_->shape) {
+        case KindShape::PoleCross: {
+            const Point p = ProjectToNet(net, q, kl);
+            e.cross = p;
+            e.crossed = true;
+            e.lastProjected = e.lastPosition = p;
+            reach(std::int64_t{p.y} - 8, std::int64_t{p.y} + 8 + across);
+            break;
+        }
+        case KindShape::NormalArrow:
+        case KindShape::ReverseArrow:
+            if (style_ != ElementStyle::Plotted) dot(ProjectToNet(net, q, kl));
+            arrow(ArrowOf(net, q, kl, style_ == ElementStyle::Typed ? 0 : 1.0, info_->shape == KindShape::NormalArrow));
+            break;
+        case KindShape::StrikeSlip: {
+            // The strike-slip symbol brings its own dot and two small arrows.
+            const Point at = ProjectToNet(net, q, kl);
+            if (style_ == ElementStyle::Listed) dot(at);
+            dot(at);
+            arrow(ArrowOf(net, q, kl, 1.0, true));
+            arrow(ArrowOf(net, q, kl, 1.0, false));
+            break;
+        }
+        case KindShape::GreatCircle:
+            break;
+        }
+        e.top = top;
+        e.bottom = bottom;
+        const int last = BandOf(bottom - 1);
+        for (int b = BandOf(top); b <= last; ++b) lists[b].push_back({static_cast<std::uint32_t>(i), 0, 0});
+    }
+}
+
+// The stretches of the circle's lines in each band it crosses. A line from one band into
+// another belongs to both (and to any it jumps over); each draws its own rows of it.
+void ElementBatch::PlaceCurve(std::size_t i, std::vector<std::vector<Entry>>& lists)
+{
+    const PlaneTraceBuffer& points = traced_[i];
+    const auto element = static_cast<std::uint32_t>(i);
+    // The rows of band b, those above the picture counted to the first band and those
+    // below to the last: a point is in it when y - top, unsigned, is below the height.
+    // (Traced points never pass +-2^30, so the band's limits hold in 32 bits.)
+    const auto rowsOf = [&](int b, std::int32_t& top, std::int32_t& bottom) {
+        top = b == 0 ? INT32_MIN + 1 : static_cast<std::int32_t>(bandTop_[b]);
+        bottom = b == bands_ - 1 ? INT32_MAX : static_cast<std::int32_t>(bandTop_[b + 1]);
+    };
+    int current = BandOf(points[0].y);
+    std::int32_t top, bottom;
+    rowsOf(current, top, bottom);
+    int start = 1;
+    for (int k = 1;; ++k) {
+        // Most of a circle's points stay in the band of the one before: four at a time.
+#if defined(__SSE2__)
+        const __m128i above = _mm_set1_epi32(top - 1);
+        const __m128i below = _mm_set1_epi32(bottom);
+        for (; k + 4 <= kPlanePoints; k += 4) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&points[k]));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&points[k + 2]));
+            const __m128i ys = _mm_castps_si128(
+                _mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
+            const __m128i in = _mm_and_si128(_mm_cmpgt_epi32(ys, above), _mm_cmplt_epi32(ys, below));
+            if (_mm_movemask_epi8(in) != 0xFFFF) break;
+        }
+#endif
+        while (k < kPlanePoints && points[k].y >= top && points[k].y < bottom) ++k;
+        if (k == kPlanePoints) break;
+        const int band = BandOf(points[k].y);
+        lists[current].push_back({element, static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(k + 1)});
+        for (int between = std::min(band, current) + 1; between < std::max(band, current); ++between) {
+            lists[between].push_back({element, static_cast<std::uint16_t>(k), static_cast<std::uint16_t>(k + 1)});
+        }
+        start = k;
+        current = band;
+        rowsOf(current, top, bottom);
+    }
+    lists[current].push_back({element, static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(kPlanePoints)});
+    // The dot, with the pen of width 1 the circle leaves: rows y - 2 .. y + 1.
+    const Point dot = elements_[i].dot;
+    const int last = BandOf(std::int64_t{dot.y} + 1);
+    for (int b = BandOf(std::int64_t{dot.y} - 2); b <= last; ++b) lists[b].push_back({element, kDot, kDot});
+}
+
+void ElementBatch::DrawBand(int band)
+{
+    Canvas& view = views_[band];
+    if (curves_) {
+        // What the circle's own drawing sets before its line and keeps for its dot.
+        view.SetPenWidth(1);
+        view.SetPenColor(look_.planeColor);
+    }
+    for (const auto& perBand : lists_) {
+        for (const Entry& entry : perBand[band]) {
+            const Element& e = elements_[entry.element];
+            if (curves_) {
+                if (entry.from == kDot) {
+                    DrawDot(view, e.dot);
+                } else {
+                    const std::span<const Point> points(traced_[entry.element]);
+                    view.MoveTo(points[entry.from - 1].x, points[entry.from - 1].y);
+                    view.PolylineTo(points.subspan(entry.from, entry.to - entry.from));
+                }
+                continue;
+            }
+            for (int d = 0; d < e.dotCount; ++d) DrawDot(view, e.dots[d]);
+            for (int a = 0; a < e.arrowCount; ++a) DrawArrow(view, e.arrows[a], look_.drawColor);
+            if (e.crossed) DrawPoleCross(view, e.cross, look_.poleColor);
+        }
+    }
+}
+
+}  // namespace geoskop

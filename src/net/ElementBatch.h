@@ -1,0 +1,101 @@
+#pragma once
+// Measurements drawn as elements of one kind, many at a time, on every core: exactly the
+// pixels, and the shared state, that DrawElement leaves drawing them one after another.
+//
+// First the place of every element on the picture is worked out (a great circle's 720
+// points, a cross's centre, an arrow's strokes), the elements shared out among the
+// threads in order. Then the picture is cut into horizontal bands, one per thread, and
+// each thread draws, on a view of its band, every element that reaches the band, in the
+// order they were added; of a great circle it draws only the stretches that cross the
+// band. Every pixel lies in one band, so it sees the very writes, in the very order, it
+// would see drawing the elements one by one, whatever the mix mode.
+//
+// Elements wait until the batch is full or flushed. While a batch exists the form points
+// to it, and TFormd::DrawPending flushes it before anything shows the picture.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "geometry/GreatCircle.h"
+#include "geometry/Orientation.h"
+#include "net/DataKind.h"
+#include "net/ElementDrawing.h"
+#include "raster/Canvas.h"
+
+namespace geoskop {
+
+class TFormd;
+
+class ElementBatch {
+public:
+    ElementBatch(TFormd& form, DataKind kind, ElementStyle style);
+    // Draws what is still waiting.
+    ~ElementBatch();
+    ElementBatch(const ElementBatch&) = delete;
+    ElementBatch& operator=(const ElementBatch&) = delete;
+
+    // The measurement (q, kl) as DrawElement(kind, q, kl, style) would draw it now, in the
+    // colours and with the pen the form has at this moment.
+    void Add(double q, double kl);
+    // Draws every element waiting, in order, and leaves the form as the last one would.
+    void Flush();
+
+private:
+    // Everything of the form the elements' pixels depend on.
+    struct Look {
+        TColor poleColor, planeColor, drawColor, penColor, brushColor, bkColor;
+        int penWidth;
+        BrushStyle brush;
+        MixMode mode;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    // One element's place: dots first, then arrows, then the cross (the order DrawElement
+    // draws them in); a great circle's points are in traced_.
+    struct Element {
+        Point dots[2];
+        ArrowStrokes arrows[2];
+        Point cross;
+        Point dot;  // of a great circle, drawn after its line
+        std::uint8_t dotCount = 0, arrowCount = 0;
+        bool crossed = false;
+        std::int64_t top = 0, bottom = 0;  // the rows it can reach, bottom excluded
+        Point lastProjected, lastPosition;
+    };
+    // In one band's list: an element, or for a great circle the stretch of lines
+    // [from, to) (line k joins points k - 1 and k) or, with from == kDot, its dot.
+    struct Entry {
+        std::uint32_t element;
+        std::uint16_t from, to;
+    };
+    static constexpr std::uint16_t kDot = 0xFFFF;
+    class Crew;
+
+    Look LookNow() const;
+    void Place(std::size_t first, std::size_t end, std::vector<std::vector<Entry>>& lists);
+    void PlaceCurve(std::size_t i, std::vector<std::vector<Entry>>& lists);
+    void DrawBand(int band);
+    // The band of row y; rows above and below the picture count to the first and last.
+    int BandOf(std::int64_t y) const
+    {
+        if (y < 0) return 0;
+        if (y >= static_cast<std::int64_t>(rowBand_.size())) return bands_ - 1;
+        return rowBand_[static_cast<std::size_t>(y)];
+    }
+
+    TFormd& form_;
+    const DataKindInfo* info_;
+    ElementStyle style_;
+    bool curves_;
+    Look look_{};
+    std::vector<Orientation> waiting_;
+    std::vector<Element> elements_;
+    std::vector<PlaneTraceBuffer> traced_;
+    int bands_ = 1;  // each thread draws a run of them
+    std::vector<std::int64_t> bandTop_;          // bands_ + 1 cuts
+    std::vector<std::uint8_t> rowBand_;          // the band of each row of the picture
+    std::vector<std::vector<std::vector<Entry>>> lists_;  // [placing thread][band]
+    std::vector<Canvas> views_;
+    std::unique_ptr<Crew> crew_;
+};
+
+}  // namespace geoskop
