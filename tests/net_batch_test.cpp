@@ -108,7 +108,9 @@ TEST(ElementBatch, BandsOnEveryCoreDrawWhatOneByOneDraws)
                     {
                         ElementBatch batch(banded, info.kind, style);
                         for (int k = 0; k < count; ++k) {
-                            if (std::uniform_int_distribution<int>(0, 40)(random) == 0) ChangeLook(random, serial, banded);
+                            if (std::uniform_int_distribution<int>(0, 40)(random) == 0) {
+                                ChangeLook(random, serial, banded);
+                            }
                             double eq = q(random), ekl = kl(random);
                             // now and then far off the net, or no number at all
                             const int odd = std::uniform_int_distribution<int>(0, 200)(random);
