@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "geometry/GreatCircle.h"
+#include "geometry/NetProjection.h"
 #include "geometry/Orientation.h"
+#include "geometry/Round.h"
 
 using namespace geoskop;
 
@@ -65,6 +67,40 @@ TEST(TraceGreatCircle, EveryPointIsTheFormulasPixel)
         for (const Orientation& p : planes) {
             EXPECT_EQ(Mismatches(net, p.q, p.kl), "")
                 << "plane " << p.q << " / " << p.kl << ", radius " << net.NetRadius;
+        }
+    }
+}
+
+TEST(ProjectToNet, EveryPointIsTheFormulasPixel)
+{
+    // The formula as written, with the library's sine and cosine.
+    const auto formula = [](const NetGeometry& net, double q, double kl) {
+        const double a = (90 - q) * M_PI / 180;
+        const double r = std::sqrt(2.0) * net.NetRadius * std::sin((90 - kl) * M_PI / 360);
+        return NetPoint{Round(net.NetCentreX + r * std::cos(a)), Round(net.NetCentreY - r * std::sin(a))};
+    };
+    const NetGeometry nets[] = {NetGeometry::ForPicture(982, 545), NetGeometry::ForPicture(789, 647),
+                                NetGeometry::ForPicture(120, 90), NetGeometry::ForPicture(4000, 3000)};
+    std::vector<Orientation> points;
+    // Whole and half degrees, where the sines and cosines meet their exact values and the
+    // pixels their ties.
+    for (int q = -360; q <= 720; ++q) {
+        for (const double kl : {-15.0, -10.0, 0.0, 30.0, 45.0, 60.0, 89.5, 90.0, 180.0}) {
+            points.push_back({static_cast<double>(q), kl});
+            points.push_back({q + 0.5, kl});
+        }
+    }
+    std::mt19937 random(77);
+    std::uniform_real_distribution<double> q(0, 360), kl(0, 90), wide(-1e7, 1e7);
+    for (int k = 0; k < 20000; ++k) points.push_back({q(random), kl(random)});
+    for (int k = 0; k < 2000; ++k) points.push_back({wide(random), wide(random)});
+    for (const Orientation o : {Orientation{NAN, 30}, {30, NAN}, {INFINITY, 0}, {0, -INFINITY}, {1e300, 1e300}}) {
+        points.push_back(o);
+    }
+    for (const NetGeometry& net : nets) {
+        for (const Orientation& p : points) {
+            EXPECT_EQ(ProjectToNet(net, p.q, p.kl), formula(net, p.q, p.kl))
+                << p.q << " / " << p.kl << ", radius " << net.NetRadius;
         }
     }
 }

@@ -119,7 +119,7 @@ private:
 
 ElementBatch::ElementBatch(TFormd& form, DataKind kind, ElementStyle style)
     : form_(form), info_(FindDataKind(kind)), style_(style),
-      curves_(info_ && info_->shape == KindShape::GreatCircle)
+      curves_(info_ && info_->shape == KindShape::GreatCircle), limit_(curves_ ? kCurvesAtOnce : kElementsAtOnce)
 {
     form_.pendingBatch_ = this;
 }
@@ -128,23 +128,6 @@ ElementBatch::~ElementBatch()
 {
     Flush();
     form_.pendingBatch_ = nullptr;
-}
-
-ElementBatch::Look ElementBatch::LookNow() const
-{
-    const Canvas& image = form_.Image1;
-    return {form_.PoleColor,   form_.PlaneColor,  form_.DrawColor, image.PenColor(), image.BrushColor(),
-            image.BkColor(),   image.PenWidth(),  image.Brush(),   image.Mode()};
-}
-
-void ElementBatch::Add(double q, double kl)
-{
-    if (!info_) return;  // a kind code of no kind draws nothing
-    const Look now = LookNow();
-    if (!waiting_.empty() && !(now == look_)) Flush();
-    if (waiting_.empty()) look_ = now;
-    waiting_.push_back({q, kl});
-    if (waiting_.size() >= (curves_ ? kCurvesAtOnce : kElementsAtOnce)) Flush();
 }
 
 void ElementBatch::Flush()
@@ -164,7 +147,10 @@ void ElementBatch::Flush()
         }
     };
 
-    bands_ = std::clamp((height + kCachedBandRows - 1) / kCachedBandRows, workers, 255);
+    // Great circles run along the picture, so a short band keeps the rows a thread writes
+    // in its cache; the other elements fall where they may, and every band edge only
+    // makes more of them fall on two bands.
+    bands_ = curves_ ? std::clamp((height + kCachedBandRows - 1) / kCachedBandRows, workers, 255) : workers;
     bandTop_.resize(static_cast<std::size_t>(bands_) + 1);
     for (int b = 0; b <= bands_; ++b) bandTop_[b] = static_cast<std::int64_t>(b) * height / bands_;
     rowBand_.resize(static_cast<std::size_t>(std::max(height, 0)));

@@ -20,11 +20,10 @@
 #include "geometry/Orientation.h"
 #include "net/DataKind.h"
 #include "net/ElementDrawing.h"
+#include "net/TFormd.h"
 #include "raster/Canvas.h"
 
 namespace geoskop {
-
-class TFormd;
 
 class ElementBatch {
 public:
@@ -36,7 +35,19 @@ public:
 
     // The measurement (q, kl) as DrawElement(kind, q, kl, style) would draw it now, in the
     // colours and with the pen the form has at this moment.
-    void Add(double q, double kl);
+    void Add(double q, double kl)
+    {
+        if (!info_) return;  // a kind code of no kind draws nothing
+        const Look now = LookNow();
+        if (waiting_.empty()) {
+            look_ = now;
+        } else if (!(now == look_)) {
+            Flush();
+            look_ = now;
+        }
+        waiting_.push_back({q, kl});
+        if (waiting_.size() >= limit_) Flush();
+    }
     // Draws every element waiting, in order, and leaves the form as the last one would.
     void Flush();
 
@@ -70,7 +81,12 @@ private:
     static constexpr std::uint16_t kDot = 0xFFFF;
     class Crew;
 
-    Look LookNow() const;
+    Look LookNow() const
+    {
+        const Canvas& image = form_.Image1;
+        return {form_.PoleColor,   form_.PlaneColor,  form_.DrawColor, image.PenColor(), image.BrushColor(),
+                image.BkColor(),   image.PenWidth(),  image.Brush(),   image.Mode()};
+    }
     void Place(std::size_t first, std::size_t end, std::vector<std::vector<Entry>>& lists);
     void PlaceCurve(std::size_t i, std::vector<std::vector<Entry>>& lists);
     void DrawBand(int band);
@@ -86,6 +102,7 @@ private:
     const DataKindInfo* info_;
     ElementStyle style_;
     bool curves_;
+    std::size_t limit_;  // elements waiting at most
     Look look_{};
     std::vector<Orientation> waiting_;
     std::vector<Element> elements_;

@@ -32,11 +32,12 @@ inline void StrokeLine(const PixelRows& rows, PenOp pen, int penWidth, Point a, 
         // run from a up to b, b excluded.
         if (dy == 0 && a.y >= rows.top && a.y < rows.bottom && a.x >= 0 && b.x >= -1 && a.x < rows.width &&
             b.x <= rows.width) {
+            // (Distinct pixels under one pen: the direction does not matter.)
             std::uint32_t* const row = rows.Row(a.y);
             if (dx > 0) {
-                for (std::int32_t x = a.x; x < b.x; ++x) pen.Apply(row[x]);
+                ApplyRun(row + a.x, dx, pen);
             } else {
-                for (std::int32_t x = a.x; x > b.x; --x) pen.Apply(row[x]);
+                ApplyRun(row + b.x + 1, -dx, pen);
             }
             return;
         }

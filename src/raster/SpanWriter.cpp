@@ -48,12 +48,7 @@ void SpanWriter::Fill(std::int64_t y, std::int64_t x0, std::int64_t x1)
     if (x0 >= x1) return;
     std::uint32_t* row = rows_.Row(y);
     if (ink_.uniform) {
-        const PenOp op = ink_.op[0];
-        if (op.a == 0) {
-            std::fill(row + x0, row + x1, op.x);
-        } else {
-            for (std::int64_t i = x0; i < x1; ++i) op.Apply(row[i]);
-        }
+        ApplyRun(row + x0, x1 - x0, ink_.op[0]);
         return;
     }
     int k = Mod8(x0 - y);
