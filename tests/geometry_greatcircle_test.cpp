@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -69,6 +70,26 @@ TEST(TraceGreatCircle, EveryPointIsTheFormulasPixel)
                 << "plane " << p.q << " / " << p.kl << ", radius " << net.NetRadius;
         }
     }
+    // Each instruction set the shortcut may take, whichever the processor gives it.
+    int quads = 0;
+    for (const TraceInstructions set : {TraceInstructions::Pairs, TraceInstructions::Quads}) {
+        for (const NetGeometry& net : nets) {
+            for (std::size_t i = 0; i < planes.size(); i += 3) {
+                const Orientation& p = planes[i];
+                PlaneTraceBuffer traced;
+                if (!TraceGreatCircleWith(set, net, p.q, p.kl, traced)) continue;
+                quads += set == TraceInstructions::Quads;
+                const GreatCirclePlane plane(p.q, p.kl);
+                int differ = 0;
+                for (int k = 0; k < kPlanePoints; ++k) {
+                    differ += !(traced[k] == GreatCirclePoint(net, plane, 0.25 * (k + 1)));
+                }
+                EXPECT_EQ(differ, 0) << (set == TraceInstructions::Pairs ? "pairs" : "quads") << ", plane " << p.q
+                                     << " / " << p.kl << ", radius " << net.NetRadius;
+            }
+        }
+    }
+    if (quads == 0) std::printf("(this processor has no AVX2: four points at a time not tried)\n");
 }
 
 TEST(ProjectToNet, EveryPointIsTheFormulasPixel)

@@ -7,6 +7,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Four points at a time where the processor can, chosen when the program runs.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define GEOSKOP_QUADS 1
+#include <immintrin.h>
+#else
+#define GEOSKOP_QUADS 0
+#endif
 
 #include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
@@ -127,6 +134,40 @@ public:
 #endif
     }
 
+#if GEOSKOP_QUADS
+    // Pair for four rows at once, on processors with AVX2 and FMA.
+    __attribute__((target("avx2,fma"))) int Quad(const double* sinB, const double* cosB, NetPoint* out) const
+    {
+        const __m256d sb = _mm256_loadu_pd(sinB);
+        const __m256d cb = _mm256_loadu_pd(cosB);
+        const __m256d s = _mm256_fmadd_pd(sb, _mm256_set1_pd(sinDelta_), _mm256_set1_pd(1));
+        __m256d scale = _mm256_fmadd_pd(s, _mm256_set1_pd(kCubic3), _mm256_set1_pd(kCubic2));
+        scale = _mm256_fmadd_pd(s, scale, _mm256_set1_pd(kCubic1));
+        scale = _mm256_fmadd_pd(s, scale, _mm256_set1_pd(kCubic0));
+        const __m256d halfS = _mm256_mul_pd(_mm256_set1_pd(0.5), s);
+        for (int step = 0; step < 2; ++step) {
+            const __m256d h = _mm256_mul_pd(halfS, _mm256_mul_pd(scale, scale));
+            scale = _mm256_mul_pd(scale, _mm256_sub_pd(_mm256_set1_pd(1.5), h));
+        }
+        const __m256d east = _mm256_fmsub_pd(sb, _mm256_set1_pd(east1_), _mm256_mul_pd(cb, _mm256_set1_pd(east2_)));
+        const __m256d north = _mm256_fmadd_pd(sb, _mm256_set1_pd(north1_), _mm256_mul_pd(cb, _mm256_set1_pd(north2_)));
+        const __m256d x = _mm256_fmadd_pd(east, scale, _mm256_set1_pd(cx_));
+        const __m256d y = _mm256_fnmadd_pd(north, scale, _mm256_set1_pd(cy_));
+        const __m256d rx = _mm256_round_pd(x, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        const __m256d ry = _mm256_round_pd(y, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+        const __m256d limit = _mm256_set1_pd(0.5 - kTieMargin);
+        const __m256d farX = _mm256_cmp_pd(_mm256_and_pd(_mm256_sub_pd(x, rx), magnitude), limit, _CMP_GT_OQ);
+        const __m256d farY = _mm256_cmp_pd(_mm256_and_pd(_mm256_sub_pd(y, ry), magnitude), limit, _CMP_GT_OQ);
+        const __m256d far = _mm256_or_pd(farX, farY);
+        const __m128i ix = _mm256_cvttpd_epi32(rx);
+        const __m128i iy = _mm256_cvttpd_epi32(ry);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi32(ix, iy));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2), _mm_unpackhi_epi32(ix, iy));
+        return _mm256_movemask_pd(far);
+    }
+#endif
+
 private:
     // 1 / sqrt(s) on [1, 2] to within 5.4e-4: the cubic through the four Chebyshev nodes.
     static constexpr double kCubic0 = 1.8366860183090852;
@@ -167,21 +208,82 @@ NetPoint GreatCirclePoint(const NetGeometry& net, const GreatCirclePlane& plane,
     return {Round(net.NetCentreX + r * std::cos(phi + plane.alpha)), Round(net.NetCentreY - r * std::sin(phi + plane.alpha))};
 }
 
+namespace {
+
+// The shortcut of TraceGreatCircle, `width` points at a time.
+template <int width, class Step>
+void TraceFast(const NetGeometry& net, const GreatCirclePlane& plane, PlaneTraceBuffer& points, Step&& step)
+{
+    const ParameterTable& table = Parameters();
+    for (int k = 0; k < kPlanePoints; k += width) {
+        const int nearTie = step(&table.sinB[k + 1], &table.cosB[k + 1], &points[k]);
+        if (nearTie == 0) continue;
+        for (int j = 0; j < width; ++j) {
+            if (nearTie & (1 << j)) points[k + j] = GreatCirclePoint(net, plane, 0.25 * (k + j + 1));
+        }
+    }
+}
+
+bool Traceable(double q, double kl) { return kl >= 0 && kl <= 90 && q >= -kFastTrendLimit && q <= kFastTrendLimit; }
+
+#if GEOSKOP_QUADS
+__attribute__((target("avx2,fma"))) void TraceQuads(const NetGeometry& net, const GreatCirclePlane& plane,
+                                                    PlaneTraceBuffer& points)
+{
+    const FastPlane fast(net, plane);
+    TraceFast<4>(net, plane, points,
+                 [&](const double* sinB, const double* cosB, NetPoint* out) { return fast.Quad(sinB, cosB, out); });
+}
+
+bool QuadsAvailable()
+{
+    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return available;
+}
+#endif
+
+void TracePairs(const NetGeometry& net, const GreatCirclePlane& plane, PlaneTraceBuffer& points)
+{
+    const FastPlane fast(net, plane);
+    TraceFast<2>(net, plane, points,
+                 [&](const double* sinB, const double* cosB, NetPoint* out) { return fast.Pair(sinB, cosB, out); });
+}
+
+}  // namespace
+
 void TraceGreatCircle(const NetGeometry& net, double q, double kl, PlaneTraceBuffer& points)
 {
     // Quarter degrees are exact, so the product gives the t of a sum of steps.
     const GreatCirclePlane plane(q, kl);
-    if (!(kl >= 0 && kl <= 90 && q >= -kFastTrendLimit && q <= kFastTrendLimit)) {
+    if (!Traceable(q, kl)) {
         for (int k = 0; k < kPlanePoints; ++k) points[k] = GreatCirclePoint(net, plane, 0.25 * (k + 1));
         return;
     }
-    const ParameterTable& table = Parameters();
-    const FastPlane fast(net, plane);
-    for (int k = 0; k < kPlanePoints; k += 2) {
-        const int nearTie = fast.Pair(&table.sinB[k + 1], &table.cosB[k + 1], &points[k]);
-        if (nearTie & 1) points[k] = GreatCirclePoint(net, plane, 0.25 * (k + 1));
-        if (nearTie & 2) points[k + 1] = GreatCirclePoint(net, plane, 0.25 * (k + 2));
+#if GEOSKOP_QUADS
+    if (QuadsAvailable()) {
+        TraceQuads(net, plane, points);
+        return;
     }
+#endif
+    TracePairs(net, plane, points);
+}
+
+bool TraceGreatCircleWith(TraceInstructions instructions, const NetGeometry& net, double q, double kl,
+                          PlaneTraceBuffer& points)
+{
+    const GreatCirclePlane plane(q, kl);
+    if (!Traceable(q, kl)) return false;
+    if (instructions == TraceInstructions::Pairs) {
+        TracePairs(net, plane, points);
+        return true;
+    }
+#if GEOSKOP_QUADS
+    if (QuadsAvailable()) {
+        TraceQuads(net, plane, points);
+        return true;
+    }
+#endif
+    return false;
 }
 
 void TraceGreatCircles(const NetGeometry& net, std::span<const Orientation> planes,

@@ -26,6 +26,14 @@ inline constexpr int kPlanePoints = 720;
 using PlaneTraceBuffer = std::array<NetPoint, kPlanePoints>;
 void TraceGreatCircle(const NetGeometry& net, double q, double kl, PlaneTraceBuffer& points);
 
+// The shortcut TraceGreatCircle takes for dips of 0 to 90 degrees, in the instruction
+// sets it may run on: two points at a time (every x86-64) or four (AVX2 and FMA). Fills
+// points and returns true, or returns false when the plane takes the formula's way or the
+// processor lacks the instructions. Tests hold each to GreatCirclePoint.
+enum class TraceInstructions { Pairs, Quads };
+bool TraceGreatCircleWith(TraceInstructions instructions, const NetGeometry& net, double q, double kl,
+                          PlaneTraceBuffer& points);
+
 // TraceGreatCircle of many planes, spread over the processor's cores; points[i] is the
 // circle of planes[i].
 void TraceGreatCircles(const NetGeometry& net, std::span<const Orientation> planes,
