@@ -1,6 +1,7 @@
 #include "net/ElementBatch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -148,9 +149,14 @@ void ElementBatch::Flush()
     };
 
     // Great circles run along the picture, so a short band keeps the rows a thread writes
-    // in its cache; the other elements fall where they may, and every band edge only
-    // makes more of them fall on two bands.
-    bands_ = curves_ ? std::clamp((height + kCachedBandRows - 1) / kCachedBandRows, workers, 255) : workers;
+    // in its cache, and with twice as many bands as threads, handed out as threads come
+    // free, a thread held up (or a band with more to draw) costs less waiting. The other
+    // elements fall where they may, and every band edge only makes more of them fall on
+    // two bands.
+    const int cachedBands = (height + kCachedBandRows - 1) / kCachedBandRows;
+    bands_ = !curves_ ? workers
+                      : std::clamp(std::max(cachedBands, workers == 1 ? 1 : 2 * workers), workers,
+                                   std::clamp(height / kMinBandRows, 1, 255));
     bandTop_.resize(static_cast<std::size_t>(bands_) + 1);
     for (int b = 0; b <= bands_; ++b) bandTop_[b] = static_cast<std::int64_t>(b) * height / bands_;
     rowBand_.resize(static_cast<std::size_t>(std::max(height, 0)));
@@ -160,14 +166,18 @@ void ElementBatch::Flush()
 
     elements_.resize(n);
     if (curves_) traced_.resize(n);
-    lists_.resize(static_cast<std::size_t>(workers));
+    // The places, in runs of the elements in order, a few runs a thread, each taken by the
+    // next thread free; every run lists its elements band by band.
+    const std::size_t runs = workers == 1 ? 1 : std::min<std::size_t>(n, 4 * static_cast<std::size_t>(workers));
+    lists_.resize(runs);
     for (auto& perBand : lists_) {
         perBand.resize(static_cast<std::size_t>(bands_));
         for (auto& list : perBand) list.clear();
     }
-
-    // The places, each thread a run of the elements in order.
-    run([&](int w) { Place(n * w / workers, n * (w + 1) / workers, lists_[w]); });
+    std::atomic<std::size_t> nextRun{0};
+    run([&](int) {
+        for (std::size_t r; (r = nextRun++) < runs;) Place(n * r / runs, n * (r + 1) / runs, lists_[r]);
+    });
 
     // The views are made here, before any thread draws: making one readies the pixels.
     views_.clear();
@@ -181,8 +191,9 @@ void ElementBatch::Flush()
         view.SetMode(look_.mode);
         views_.push_back(std::move(view));
     }
-    run([&](int w) {
-        for (int b = bands_ * w / workers; b < bands_ * (w + 1) / workers; ++b) DrawBand(b);
+    std::atomic<int> nextBand{0};
+    run([&](int) {
+        for (int b; (b = nextBand++) < bands_;) DrawBand(b);
     });
     views_.clear();
 

@@ -3,11 +3,11 @@
 // pixels, and the shared state, that DrawElement leaves drawing them one after another.
 //
 // First the place of every element on the picture is worked out (a great circle's 720
-// points, a cross's centre, an arrow's strokes), the elements shared out among the
-// threads in order. Then the picture is cut into horizontal bands, one per thread, and
-// each thread draws, on a view of its band, every element that reaches the band, in the
-// order they were added; of a great circle it draws only the stretches that cross the
-// band. Every pixel lies in one band, so it sees the very writes, in the very order, it
+// points, a cross's centre, an arrow's strokes), runs of the elements shared out among
+// the threads. Then the picture is cut into horizontal bands, at least one per thread,
+// and each thread takes a band at a time and draws, on a view of it, every element that
+// reaches the band, in the order they were added; of a great circle it draws only the
+// stretches that cross the band. Every pixel lies in one band, so it sees the very writes, in the very order, it
 // would see drawing the elements one by one, whatever the mix mode.
 //
 // Elements wait until the batch is full or flushed. While a batch exists the form points
@@ -107,10 +107,10 @@ private:
     std::vector<Orientation> waiting_;
     std::vector<Element> elements_;
     std::vector<PlaneTraceBuffer> traced_;
-    int bands_ = 1;  // each thread draws a run of them
+    int bands_ = 1;
     std::vector<std::int64_t> bandTop_;          // bands_ + 1 cuts
     std::vector<std::uint8_t> rowBand_;          // the band of each row of the picture
-    std::vector<std::vector<std::vector<Entry>>> lists_;  // [placing thread][band]
+    std::vector<std::vector<std::vector<Entry>>> lists_;  // [run of elements][band]
     std::vector<Canvas> views_;
     std::unique_ptr<Crew> crew_;
 };
