@@ -31,10 +31,6 @@ constexpr std::size_t kElementsAtOnce = 65536;
 constexpr std::size_t kParallelFrom = 64;
 // A band is at least this many rows, so that few elements reach more than one.
 constexpr int kMinBandRows = 16;
-// ... and at most about this many, so that the rows a thread draws into stay in its
-// cache: a thread with a taller share of the picture draws it as several bands, one
-// after another.
-constexpr int kCachedBandRows = 48;
 
 // The cores this process may run on (as taskset or a container leaves them), at most 64.
 int UsableCores()
@@ -148,17 +144,18 @@ void ElementBatch::Flush()
         }
     };
 
-    // Great circles run along the picture, so a short band keeps the rows a thread writes
-    // in its cache, and with twice as many bands as threads, handed out as threads come
-    // free, a thread held up (or a band with more to draw) costs less waiting. The other
-    // elements fall where they may, and every band edge only makes more of them fall on
-    // two bands.
-    const int cachedBands = (height + kCachedBandRows - 1) / kCachedBandRows;
-    bands_ = !curves_ ? workers
-                      : std::clamp(std::max(cachedBands, workers == 1 ? 1 : 2 * workers), workers,
-                                   std::clamp(height / kMinBandRows, 1, 255));
+    // One band a thread (a band more costs every great circle that crosses it another
+    // stretch), cut from the rows of the net, where nearly everything is drawn; rows above
+    // and below it join the first and the last band.
+    bands_ = workers;
+    const std::int64_t centre = form_.Net.NetCentreY;
+    const std::int64_t radius = form_.Net.NetRadius;
+    const std::int64_t netTop = std::clamp<std::int64_t>(centre - radius - 8, 0, height);
+    const std::int64_t netBottom = std::clamp<std::int64_t>(centre + radius + 9, netTop, height);
     bandTop_.resize(static_cast<std::size_t>(bands_) + 1);
-    for (int b = 0; b <= bands_; ++b) bandTop_[b] = static_cast<std::int64_t>(b) * height / bands_;
+    for (int b = 0; b <= bands_; ++b) bandTop_[b] = netTop + (netBottom - netTop) * b / bands_;
+    bandTop_[0] = 0;
+    bandTop_[bands_] = height;
     rowBand_.resize(static_cast<std::size_t>(std::max(height, 0)));
     for (int b = 0; b < bands_; ++b) {
         std::fill(rowBand_.begin() + bandTop_[b], rowBand_.begin() + bandTop_[b + 1], static_cast<std::uint8_t>(b));
