@@ -3,8 +3,10 @@
 
 #include "BenchApp.h"
 #include <cstdlib>
+#include <random>
 #include <vector>
 
+#include "net/ElementBatch.h"
 #include "net/TFormd.h"
 
 using namespace geoskop;
@@ -73,6 +75,28 @@ void BM_DrawTracedPlane(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawTracedPlane);
+
+// A file's worth of elements through an ElementBatch, as the plotting commands draw them:
+// range(0) elements of a kind, per iteration, on every core the process may use.
+void Batch(benchmark::State& state, DataKind kind)
+{
+    Fixture f;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> q(0, 360), kl(0, 90);
+    std::vector<Orientation> elements(static_cast<std::size_t>(state.range(0)));
+    for (Orientation& o : elements) o = {q(random), kl(random)};
+    for (auto _ : state) {
+        ElementBatch batch(f.form, kind, ElementStyle::Plotted);
+        for (const Orientation& o : elements) batch.Add(o.q, o.kl);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_BatchPlanes(benchmark::State& state) { Batch(state, DataKind::Planes); }
+void BM_BatchPoles(benchmark::State& state) { Batch(state, DataKind::Poles); }
+void BM_BatchNormalLineations(benchmark::State& state) { Batch(state, DataKind::NormalLineations); }
+BENCHMARK(BM_BatchPlanes)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BatchPoles)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BatchNormalLineations)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_cdc(benchmark::State& state)
 {

@@ -24,7 +24,7 @@ namespace geoskop {
 namespace {
 
 // Great circles wait in fewer numbers: each holds its 720 traced points.
-constexpr std::size_t kCurvesAtOnce = 2048;
+constexpr std::size_t kCurvesAtOnce = 1024;
 constexpr std::size_t kElementsAtOnce = 65536;
 // Fewer elements than this are drawn on the calling thread alone: starting the others
 // would cost more than it saves.
