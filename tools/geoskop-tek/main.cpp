@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -25,6 +26,7 @@ const char kUsageText[] =
     "usage: geoskop-tek import [--any-range] IN.csv OUT.TEK\n"
     "       geoskop-tek export IN.TEK [OUT.csv]\n"
     "       geoskop-tek info IN.TEK\n"
+    "       geoskop-tek --help | --version\n"
     "\n"
     "import  reads dip direction and dip, one record a line (comma, semicolon or tab\n"
     "        separated, a period as decimal separator, an optional header line and an\n"
@@ -96,8 +98,18 @@ int Import(const std::vector<std::string>& args)
     return 0;
 }
 
+// export and info take no options; a name that looks like one is a mistake, not a file.
+std::optional<int> RefuseOptions(const std::vector<std::string>& args)
+{
+    for (const std::string& a : args) {
+        if (a.starts_with("--")) return Usage("unknown option " + a);
+    }
+    return std::nullopt;
+}
+
 int Export(const std::vector<std::string>& args)
 {
+    if (auto refused = RefuseOptions(args)) return *refused;
     if (args.empty() || args.size() > 2) return Usage("export needs IN.TEK and at most one OUT.csv");
     const ReadResult read = ReadAll(args[0]);
     if (read.error && !read.opened) {
@@ -131,6 +143,7 @@ int Export(const std::vector<std::string>& args)
 
 int Info(const std::vector<std::string>& args)
 {
+    if (auto refused = RefuseOptions(args)) return *refused;
     if (args.size() != 1) return Usage("info needs IN.TEK");
     const ReadResult read = ReadAll(args[0]);
     if (read.error) {
@@ -148,9 +161,16 @@ int main(int argc, char** argv)
     if (argc < 2) return Usage("no command given");
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
-    if (command == "-h" || command == "--help" || command == "help") {
-        std::cout << kUsageText;
-        return 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help" || (i == 1 && a == "help")) {
+            std::cout << kUsageText;
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << "geoskop-tek " << GEOSKOP_VERSION << "\n";
+            return 0;
+        }
     }
     if (command == "import") return Import(args);
     if (command == "export") return Export(args);
