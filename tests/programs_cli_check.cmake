@@ -15,7 +15,12 @@ foreach(program ${PROGRAMS})
     message(FATAL_ERROR "${name} --version: exit ${rc}\nstdout: [${out}]\nstderr: ${err}")
   endif()
 
-  foreach(bad "--frobnicate" "-x" "stray")
+  set(bad_arguments "--frobnicate" "-x")
+  # The help viewer takes a document to show; the others take no argument at all.
+  if(NOT name STREQUAL "VIEWAID.exe")
+    list(APPEND bad_arguments "stray")
+  endif()
+  foreach(bad ${bad_arguments})
     execute_process(COMMAND ${program} ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^${name}: .*${bad}.*\nusage: ${name} ")
       message(FATAL_ERROR "${name} ${bad}: exit ${rc}, expected 2 with the usage on stderr\nstdout: ${out}\nstderr: ${err}")

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
 #include "main/RuntimeDir.h"
+#include "main/Translation.h"
 
 namespace geoskop {
 
@@ -156,6 +158,8 @@ int RunWindow(const BuildVariant& variant, const std::optional<std::string>& scr
     QApplication app(argc, argv);
     KeepCNumbers();
     QApplication::setApplicationName(QString::fromUtf8(variant.programName));
+    QTranslator greek;
+    InstallQtTranslation(greek, TranslationsFolder(QCoreApplication::applicationDirPath()));
     AppSettings settings = Settings();
     settings.numbers = LocaleNumbers(QLocale::system());
 

@@ -1,0 +1,64 @@
+#pragma once
+// The help viewer's window: the chosen document rendered from Markdown, its table of
+// contents built from its headings, a search field, and the pictures the document
+// shows. Links to another document of the folder open it here; links to the web go to
+// the desktop's browser.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QString>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <vector>
+
+#include "GuideFiles.h"
+
+namespace geoskop::viewaid {
+
+class HelpWindow final : public QMainWindow {
+public:
+    explicit HelpWindow(std::vector<GuideDocument> documents, QWidget* parent = nullptr);
+
+    // Shows a Markdown file (any file, not only one of the chooser's).
+    void Open(const QString& path);
+    // Jumps to the heading whose anchor is `anchor`; false when there is none.
+    bool ScrollToAnchor(const QString& anchor);
+    // Finds the next (or previous) occurrence of the search text after the cursor,
+    // wrapping round at the end; false, and the status says so, when there is none.
+    bool FindNext(bool backward = false);
+
+    QTextBrowser& Browser() { return browser_; }
+    QTreeWidget& Contents() { return contents_; }
+    QLineEdit& SearchField() { return search_; }
+    QLabel& Status() { return status_; }
+    QComboBox& Chooser() { return chooser_; }
+    QString CurrentPath() const { return current_; }
+
+private:
+    void BuildContents();
+    void ShowHeading(QTreeWidgetItem* item);
+    void MarkMatches();
+    void FollowLink(const QUrl& url);
+
+    std::vector<GuideDocument> documents_;
+    QString current_;
+    QToolBar bar_;
+    QComboBox chooser_;
+    QLabel searchLabel_;
+    QLineEdit search_;
+    QPushButton next_;
+    QPushButton previous_;
+    QLabel status_;
+    QSplitter split_;
+    QTreeWidget contents_;
+    QTextBrowser browser_;
+    QShortcut find_;
+    QShortcut findNext_;
+};
+
+}  // namespace geoskop::viewaid
