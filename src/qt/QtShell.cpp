@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include "qt/FileDialogs.h"
 #include "qt/MainWindow.h"
 #include "qt/MenuView.h"
+#include "qt/MessageBoxes.h"
 
 namespace geoskop {
 
@@ -40,24 +42,28 @@ ModalResult QtShell::ShowModal(DialogModel& dialog)
 
 void QtShell::Message(const std::string& text)
 {
-    QMessageBox::information(Parent(), kTitle, Q(text), QMessageBox::Ok);
+    ShowMessageBox(QMessageBox::Information, kTitle, Q(text), QMessageBox::Ok, Parent());
 }
 
 ModalResult QtShell::Ask(const std::string& text, const std::string& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel, Parent());
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok ? ModalResult::Ok : ModalResult::Cancel;
+    const auto pressed = ShowMessageBox(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
+                                        Parent(), QMessageBox::Ok);
+    return pressed == QMessageBox::Ok ? ModalResult::Ok : ModalResult::Cancel;
 }
 
 bool QtShell::OpenFile(FileDialogModel& dialog)
 {
-    return RunFileDialog(dialog, false, Parent());
+    if (!RunFileDialog(dialog, false, Parent(), lastFolder_)) return false;
+    lastFolder_ = QFileInfo(Q(dialog.fileName)).absolutePath();
+    return true;
 }
 
 bool QtShell::SaveFile(FileDialogModel& dialog)
 {
-    return RunFileDialog(dialog, true, Parent());
+    if (!RunFileDialog(dialog, true, Parent(), lastFolder_)) return false;
+    lastFolder_ = QFileInfo(Q(dialog.fileName)).absolutePath();
+    return true;
 }
 
 std::optional<TColor> QtShell::ChooseColor(TColor current)
@@ -102,7 +108,7 @@ void QtShell::SetBusy(bool busy)
 
 void QtShell::IoError(const std::string& text)
 {
-    QMessageBox::critical(Parent(), kTitle, Q(text), QMessageBox::Ok);
+    ShowMessageBox(QMessageBox::Critical, kTitle, Q(text), QMessageBox::Ok, Parent());
 }
 
 void QtShell::Refresh()

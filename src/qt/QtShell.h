@@ -2,6 +2,8 @@
 // The Shell with real widgets: dialog views, message boxes, file and colour dialogs,
 // popup menus, the system clipboard, the desktop's "open", the busy cursor. Dialogs are
 // parented to the main window once it is attached.
+#include <QString>
+
 #include "app/Shell.h"
 #include "qt/QtClipboard.h"
 
@@ -34,6 +36,8 @@ private:
 
     MainWindow* window_ = nullptr;
     QtClipboard clipboard_;
+    // The folder of the last file chosen in a file dialog: every file dialog starts there.
+    QString lastFolder_;
     bool busy_ = false;
 };
 
