@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTranslator>
 
 namespace geoskop {
@@ -13,7 +14,14 @@ QString TranslationsFolder(const QString& programDir)
 
 bool InstallQtTranslation(QTranslator& translator, const QString& folder)
 {
-    return translator.load(QStringLiteral("geoskop_qt_el"), folder) && QCoreApplication::installTranslator(&translator);
+    if (!translator.load(QStringLiteral("geoskop_qt_el"), folder) || !QCoreApplication::installTranslator(&translator)) {
+        return false;
+    }
+    // What else Qt's widgets say comes from the default locale (the file dialog's file
+    // types, for one). File sizes and dates there follow the user's own locale, and the
+    // program's own numbers never go through either.
+    QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+    return true;
 }
 
 }  // namespace geoskop

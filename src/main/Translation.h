@@ -16,7 +16,8 @@ namespace geoskop {
 QString TranslationsFolder(const QString& programDir);
 
 // Loads geoskop_qt_el.qm from `folder` into `translator` and installs it in the running
-// application; false when the file is missing or unreadable (Qt's English texts then
+// application, and makes Greek Qt's default locale (the file dialog's file types, for
+// one); false when the file is missing or unreadable (Qt's English texts then
 // stay). The translator must outlive every window.
 bool InstallQtTranslation(QTranslator& translator, const QString& folder);
 
