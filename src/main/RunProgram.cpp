@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -36,6 +37,10 @@ struct Options {
     bool version = false;
     std::string error;
 };
+
+// The size of the window's picture after a session: a common laptop screen.
+constexpr int kWindowShotWidth = 1280;
+constexpr int kWindowShotHeight = 800;
 
 // Qt's own command-line options, which QApplication takes out of argv itself, and whether
 // each is followed by a value. Everything else that is not ours is refused.
@@ -101,7 +106,8 @@ void PrintUsage(std::ostream& out, const char* program)
         << "Without options the window opens.\n"
         << "  --script FILE        run a session script headless (FILE - : standard input) and\n"
         << "                       print its transcript; no display is needed\n"
-        << "  --screenshot FILE    open the window, save it as a PNG once it is up, and end\n"
+        << "  --screenshot FILE    open the window, save it as a PNG once it is up, and end;\n"
+        << "                       with --script: the window as the session left it\n"
         << "  --help               show this text\n"
         << "  --version            show the program's version\n"
         << "Qt's own options (-platform NAME, -style NAME, -display NAME, -reverse ...) are\n"
@@ -125,31 +131,55 @@ void KeepCNumbers()
     std::setlocale(LC_NUMERIC, "C");
 }
 
-int RunSession(const BuildVariant& variant, const std::string& file, int argc, char** argv)
+// The main window with the state a session left, drawn offscreen and saved as a PNG.
+bool SaveWindowPicture(TForm1& form, const std::string& path)
 {
-    // A session needs fonts and images but no display.
+    MainWindow window(form);
+    window.setGeometry(0, 0, kWindowShotWidth, kWindowShotHeight);
+    window.show();
+    QCoreApplication::processEvents();
+    return window.grab().save(QString::fromStdString(path), "PNG");
+}
+
+int RunSession(const BuildVariant& variant, const std::string& file, const std::optional<std::string>& screenshot,
+               int argc, char** argv)
+{
+    // A session needs fonts and images but no display; widgets only for the window's picture.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureRuntimeDir();
-    QGuiApplication app(argc, argv);
+    std::unique_ptr<QGuiApplication> app;
+    if (screenshot) {
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
     KeepCNumbers();
     AppSettings settings = Settings();
     settings.numbers = NumberFormat::Fixed();
-    if (file == "-") return RunScript(variant, std::cin, std::cout, settings);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        const int err = errno;
-        // In the transcript's own form, so that whoever reads transcripts sees it too.
-        std::string quoted;
-        for (const char c : file) {
-            if (c == '"' || c == '\\') quoted += '\\';
-            quoted += c;
+    std::ifstream in;
+    if (file != "-") {
+        in.open(file, std::ios::binary);
+        if (!in) {
+            const int err = errno;
+            // In the transcript's own form, so that whoever reads transcripts sees it too.
+            std::string quoted;
+            for (const char c : file) {
+                if (c == '"' || c == '\\') quoted += '\\';
+                quoted += c;
+            }
+            std::cout << "error \"cannot open the script " << quoted << "\"\n";
+            std::cerr << variant.programName << ": cannot open the script " << file << ": "
+                      << std::generic_category().message(err) << "\n";
+            return 2;
         }
-        std::cout << "error \"cannot open the script " << quoted << "\"\n";
-        std::cerr << variant.programName << ": cannot open the script " << file << ": "
-                  << std::generic_category().message(err) << "\n";
-        return 2;
     }
-    return RunScript(variant, in, std::cout, settings);
+    ScriptRunner runner(variant, std::cout, settings);
+    const int rc = runner.Run(file == "-" ? std::cin : in);
+    if (screenshot && !SaveWindowPicture(runner.Form(), *screenshot)) {
+        std::cerr << variant.programName << ": cannot write " << *screenshot << "\n";
+        return rc == 0 ? 1 : rc;
+    }
+    return rc;
 }
 
 int RunWindow(const BuildVariant& variant, const std::optional<std::string>& screenshot, int argc, char** argv)
@@ -204,7 +234,7 @@ int RunProgram(Build build, int argc, char** argv)
         std::cout << variant.programName << " " << GEOSKOP_VERSION << "\n";
         return 0;
     }
-    if (options.script) return RunSession(variant, *options.script, argc, argv);
+    if (options.script) return RunSession(variant, *options.script, options.screenshot, argc, argv);
     return RunWindow(variant, options.screenshot, argc, argv);
 }
 
