@@ -27,3 +27,14 @@ foreach(program ${PROGRAMS})
     endif()
   endforeach()
 endforeach()
+
+# A session with --screenshot: the window as the session left it, drawn with no display.
+list(GET PROGRAMS 0 program)
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/plane.txt "dialog set Edit1=120 set Edit2=35 ok\nmenu N1\n")
+file(REMOVE ${WORK}/window.png)
+execute_process(COMMAND ${program} --script plane.txt --screenshot window.png WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/window.png OR NOT out MATCHES "-> ok")
+  message(FATAL_ERROR "--script with --screenshot: exit ${rc}\nstdout: ${out}\nstderr: ${err}")
+endif()
