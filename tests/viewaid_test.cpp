@@ -205,3 +205,15 @@ TEST(ViewaidWindow, LinksLeadToHeadingsAndOtherDocuments)
     EXPECT_EQ(w.CurrentPath(), g.Path("guide.md"));
     EXPECT_TRUE(w.Status().text().startsWith(QString::fromUtf8("ΔΕΝ ΒΡΕΘΗΚΕ ΤΟ ΑΡΧΕΙΟ : ")));
 }
+
+TEST(ViewaidFiles, PipesEscapedInTableCellsShowPlain)
+{
+    EXPECT_EQ(UnescapeTablePipes("| `down left\\|right X Y` | a \\| b |\nnot \\| a table\n  | x\\|y |"),
+              "| `down left|right X Y` | a | b |\nnot \\| a table\n  | x|y |");
+
+    const std::string dir = geoskop::test::TempDir();
+    Write(dir + "/t.md", "| line | what |\n|---|---|\n| `grid left\\|right` | a click |\n");
+    HelpWindow w({{"t", QString::fromStdString(dir + "/t.md")}});
+    EXPECT_TRUE(w.Browser().toPlainText().contains(QStringLiteral("grid left|right")))
+        << w.Browser().toPlainText().toStdString();
+}

@@ -20,6 +20,23 @@ constexpr int kAnchorRole = Qt::UserRole + 1;
 
 }  // namespace
 
+QString UnescapeTablePipes(const QString& markdown)
+{
+    QStringList lines = markdown.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.trimmed().startsWith(QLatin1Char('|'))) line.replace(QStringLiteral("\\|"), QStringLiteral("|"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QVariant GuideBrowser::loadResource(int type, const QUrl& name)
+{
+    QVariant v = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::MarkdownResource) return v;
+    const QString text = v.userType() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+    return UnescapeTablePipes(text);
+}
+
 HelpWindow::HelpWindow(std::vector<GuideDocument> documents, QWidget* parent)
     : QMainWindow(parent),
       documents_(std::move(documents)),

@@ -20,6 +20,17 @@
 
 namespace geoskop::viewaid {
 
+// The text view of the viewer. Markdown tables on the web write a '|' inside a cell as
+// "\|", even inside code; Qt's reader shows the backslash, so the view drops it.
+class GuideBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// "\|" in the rows of Markdown tables becomes "|"; other lines are left alone.
+QString UnescapeTablePipes(const QString& markdown);
+
 class HelpWindow final : public QMainWindow {
 public:
     explicit HelpWindow(std::vector<GuideDocument> documents, QWidget* parent = nullptr);
@@ -56,7 +67,7 @@ private:
     QLabel status_;
     QSplitter split_;
     QTreeWidget contents_;
-    QTextBrowser browser_;
+    GuideBrowser browser_;
     QShortcut find_;
     QShortcut findNext_;
 };
