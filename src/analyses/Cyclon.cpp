@@ -2,14 +2,11 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
 
 namespace geoskop {
-
-namespace {
-constexpr double kPi = M_PI;
-}
 
 CyclonResult cyclon(Orientation pole, double gt, Orientation plane, double netRadius)
 {
@@ -18,7 +15,7 @@ CyclonResult cyclon(Orientation pole, double gt, Orientation plane, double netRa
     c.plane = {double(Round(plane.q)), double(Round(plane.kl))};
     const double q = c.plane.q;
 
-    c.f = AngleBetweenLines(c.pole.q, c.pole.kl, q, c.plane.kl, netRadius) * 180 / kPi;
+    c.f = Degrees(AngleBetweenLines(c.pole.q, c.pole.kl, q, c.plane.kl, netRadius));
     const double f = c.f;
 
     const double d = q - c.pole.q;
@@ -35,11 +32,11 @@ CyclonResult cyclon(Orientation pole, double gt, Orientation plane, double netRa
     c.r = r;
 
     const double kl = c.plane.kl;
-    c.point.kl = ArcSinSafe(std::sin(r * kPi / 180) * std::sin(kl * kPi / 180)) * 180 / kPi;
+    c.point.kl = Degrees(ArcSinSafe(std::sin(Radians(r)) * std::sin(Radians(kl))));
     if (std::abs(90 - r) < 0.5) {
         c.point.q = q;
     } else {
-        c.point.q = std::atan(1 / (std::cos(kl * kPi / 180) * TanOf(r * kPi / 180))) * 180 / kPi + q;
+        c.point.q = Degrees(std::atan(1 / (std::cos(Radians(kl)) * TanOf(Radians(r))))) + q;
     }
     if (c.point.q < 0) c.point.q += 360;
     if (c.point.q > 360) c.point.q -= 360;

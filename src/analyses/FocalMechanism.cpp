@@ -2,22 +2,21 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 
 namespace geoskop {
 
 namespace {
-constexpr double kPi = M_PI;
-
 double Sin(double degrees)
 {
-    return std::sin(degrees * kPi / 180);
+    return std::sin(Radians(degrees));
 }
 
 // The trend of the line at rake r in the plane q0 / kl0, from the dip direction.
 double TrendAtRake(double q0, double kl0, double r)
 {
-    return std::atan(1 / (std::cos(kl0 * kPi / 180) * TanOf(r * kPi / 180))) * 180 / kPi + q0;
+    return Degrees(std::atan(1 / (std::cos(Radians(kl0)) * TanOf(Radians(r))))) + q0;
 }
 }  // namespace
 
@@ -43,7 +42,7 @@ FocalConstruction FocalMechanism(double q0, double kl0, double r, int faultKind,
     c.faultUsed = {q0, kl0};
     c.rake = r;
 
-    c.S.kl = ArcSinSafe(Sin(r) * Sin(kl0)) * 180 / kPi;
+    c.S.kl = Degrees(ArcSinSafe(Sin(r) * Sin(kl0)));
     c.S.q = std::abs(90 - r) < 0.5 ? q0 : TrendAtRake(q0, kl0, r);
 
     c.Pf = PoleOfPlane(q0, kl0);
@@ -53,7 +52,7 @@ FocalConstruction FocalMechanism(double q0, double kl0, double r, int faultKind,
     if (r > 180) r -= 180;
     if (r == 180) r = 0.01;
     c.rakeB = r;
-    c.B.kl = ArcSinSafe(Sin(r) * Sin(kl0)) * 180 / kPi;
+    c.B.kl = Degrees(ArcSinSafe(Sin(r) * Sin(kl0)));
     if (kl0 == 90 || kl0 == 180) {
         kl0 = 88;
         c.B.q = c.S.q;

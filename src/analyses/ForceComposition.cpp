@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
 #include "text/Format.h"
@@ -10,8 +11,6 @@
 namespace geoskop {
 
 namespace {
-constexpr double kPi = M_PI;
-
 // The cosine of an angle of the force triangle. When the two forces are parallel the
 // quotient can land an ulp beyond 1, where the arccosine has no value; the triangle is
 // then flat and the angle is the one at the boundary.
@@ -62,7 +61,7 @@ ForceComposition ComposeForces(const Force& f1, const Force& f2, bool opposed, d
 std::array<std::string, 5> ForceCompositionLabels(const ForceComposition& c)
 {
     std::array<std::string, 5> labels;
-    labels[0] = "f1^f2 <- ΓΩΝΙΑ ΣΥΝΙΣΤΩΣΩΝ ->" + Format("%7.4f", {c.angle * 180 / kPi});
+    labels[0] = "f1^f2 <- ΓΩΝΙΑ ΣΥΝΙΣΤΩΣΩΝ ->" + Format("%7.4f", {Degrees(c.angle)});
     labels[1] = "ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ -ΜΕΤΡΟ ΣF-->." + Format("%4.1f", {c.magnitude});
     if (c.zeroResultant) {
         if (c.magnitude == 0) labels[1] += " ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ";

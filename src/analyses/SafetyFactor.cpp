@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "text/Format.h"
 
 namespace geoskop {
 
 namespace {
-constexpr double kPi = M_PI;
 // A tangent this close to 0, or a cosine this close to 0, is the rounding error of an
 // exact 0 or 90 degrees (the angles come out of arctangents and arccosines, not typed);
 // the smallest genuine angle that could be meant is many orders of magnitude larger.
@@ -27,13 +27,13 @@ bool SafetyFactor::Safe() const
 SafetyFactor FactorOfSafety(double phi, double dip, SafetyState zeroDip)
 {
     SafetyFactor fs;
-    const double divisor = TanOf(dip * kPi / 180);
+    const double divisor = TanOf(Radians(dip));
     if (std::abs(divisor) < kVanishing) {
         fs.state = zeroDip;
-    } else if (std::abs(std::cos(phi * kPi / 180)) < kVanishing) {
+    } else if (std::abs(std::cos(Radians(phi))) < kVanishing) {
         fs.state = SafetyState::VerticalFriction;
     } else {
-        fs.value = TanOf(phi * kPi / 180) / divisor;
+        fs.value = TanOf(Radians(phi)) / divisor;
         // NaN fails the comparison too: a factor of NaN is not called stable.
         fs.state = std::isfinite(fs.value) ? SafetyState::Number : SafetyState::Undefined;
     }

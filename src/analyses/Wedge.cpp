@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
 #include "text/Format.h"
@@ -9,8 +10,6 @@
 namespace geoskop {
 
 namespace {
-constexpr double kPi = M_PI;
-
 // The line normal to a plane (its pole), and the line normal to the wedge axis in the
 // axis's vertical plane, turn the trend by 180 with "less 180" above 360.
 Orientation Normal(const Orientation& o)
@@ -21,7 +20,7 @@ Orientation Normal(const Orientation& o)
 
 double AngleDegrees(const Orientation& a, const Orientation& b, double netRadius)
 {
-    return AngleBetweenLines(a.q, a.kl, b.q, b.kl, netRadius) * 180 / kPi;
+    return Degrees(AngleBetweenLines(a.q, a.kl, b.q, b.kl, netRadius));
 }
 
 Force ForceOf(const ForceResultant& r)
@@ -113,8 +112,8 @@ WedgeAnchor WedgeAnchorStage(const WedgeDry& dry, const Force& R, const Force& A
     w.Aturned = {{OppositeTrend(A.line.q), A.line.kl}, A.magnitude};
     w.T2 = Resultant(R, w.Aturned, netRadius);
     const double alpha2 = AngleBetweenLines(w.T2.line.q, w.T2.line.kl, dry.I.q, dry.I.kl, netRadius);
-    w.alpha1 = alpha1 * 180 / kPi;
-    w.alpha2 = alpha2 * 180 / kPi;
+    w.alpha1 = Degrees(alpha1);
+    w.alpha2 = Degrees(alpha2);
 
     if (alpha2 >= alpha1) {
         w.Rcomposed = R;
