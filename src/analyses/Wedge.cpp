@@ -52,6 +52,12 @@ std::string WedgeAngleText(double degrees)
     return Format("%10.4f", {degrees});
 }
 
+std::string ApparentDipText(double Ni, const SafetyFactor& fs)
+{
+    if (fs.state == SafetyState::ZeroResultant) return "ΑΠΡΟΣΔΙΟΡΙΣΤΗ: ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ ΔΥΝΑΜΗ .";
+    return WedgeAngleText(Ni);
+}
+
 WedgeDry WedgeDryStage(const WedgePlanes& p, double netRadius)
 {
     WedgeDry w;

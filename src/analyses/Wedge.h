@@ -91,5 +91,8 @@ double OppositeTrend(double q);
 
 // An angle as the wedge messages show it: "%10.4f".
 std::string WedgeAngleText(double degrees);
+// The apparent dip Ni of a water or anchor stage: the angle, or words when the forces on
+// the wedge cancel and Ni has no direction to be measured from.
+std::string ApparentDipText(double Ni, const SafetyFactor& fs);
 
 }  // namespace geoskop

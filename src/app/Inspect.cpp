@@ -80,6 +80,7 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         {"OpposedForces", [this] { return Number(OpposedForces); }},
         {"ResultQ", [this] { return Number(ResultQ); }},
         {"ResultKl", [this] { return Number(ResultKl); }},
+        {"FaultKind", [this] { return Number(FaultKind); }},
         {"SaveSelectionRequested", [this] { return Flag(DualListDlg->SaveSelectionRequested()); }},
         {"ActiveFile", [this] { return ActiveFile; }},
         {"Caption", [this] { return Caption; }},
@@ -115,8 +116,10 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
     }
 
     DialogModel* dialogs[] = {BtnBottomDlg.get(), BtnBottomDlg2.get(), BtnBottomDlg3.get(),
-                              BtnBottomDlg5.get(), DualListDlg.get(), AboutBox.get()};
-    const char* names[] = {"BtnBottomDlg", "BtnBottomDlg2", "BtnBottomDlg3", "BtnBottomDlg5", "DualListDlg", "AboutBox"};
+                              BtnBottomDlg5.get(), DualListDlg.get(), AboutBox.get(),
+                              BtnBottomDlg1.get(), BtnBottomDlg4.get(), BtnBottomDlg6.get(), Form2.get()};
+    const char* names[] = {"BtnBottomDlg", "BtnBottomDlg2", "BtnBottomDlg3", "BtnBottomDlg5", "DualListDlg", "AboutBox",
+                           "BtnBottomDlg1", "BtnBottomDlg4", "BtnBottomDlg6", "Form2"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         if (owner != names[i] || !dialogs[i]) continue;
         if (member == "Caption") return dialogs[i]->Caption;

@@ -60,6 +60,10 @@ void TForm1::CreateDialogs()
         if (const std::optional<TColor> c = shell_.ChooseColor(DrawColor)) DrawColor = *c;
     };
     BtnBottomDlg5 = std::make_unique<TBtnBottomDlg5>();
+    BtnBottomDlg1 = std::make_unique<TBtnBottomDlg1>();
+    Form2 = std::make_unique<TForm2>();
+    BtnBottomDlg4 = std::make_unique<TBtnBottomDlg4>();
+    BtnBottomDlg6 = std::make_unique<TBtnBottomDlg6>();
 }
 
 // ---- events ------------------------------------------------------------------------------------
