@@ -185,10 +185,10 @@ TEST(ComposeForces, EqualAndOppositeForcesHaveAZeroResultantInWords)
         EXPECT_TRUE(Finite(r.direction));
         const auto labels = ForceCompositionLabels(r);
         EXPECT_EQ(labels[0], "f1^f2 <- ΓΩΝΙΑ ΣΥΝΙΣΤΩΣΩΝ ->180.0000");
-        EXPECT_EQ(labels[1], "ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ -ΜΕΤΡΟ ΣF-->. 0.0 ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ");
+        EXPECT_EQ(labels[1], "ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ -ΜΕΤΡΟ ΣF-->. 0.0");
         EXPECT_EQ(labels[2], "ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F1^ΣF--> ΑΠΡΟΣΔΙΟΡΙΣΤΗ");
         EXPECT_EQ(labels[3], "ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F2^ΣF--> ΑΠΡΟΣΔΙΟΡΙΣΤΗ");
-        EXPECT_EQ(labels[4], "ΣΗΜΕΙΟ ΚΑΤA ΚΛΑΡΚ ΑΠΡΟΣΔΙΟΡΙΣΤΟ");
+        EXPECT_EQ(labels[4], "ΣΗΜΕΙΟ ΚΑΤA ΚΛΑΡΚ: ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ");
     }
     // Opposed, the same pair has the magnitude of the minus form; the angles and the
     // direction are still those of a zero plus form.

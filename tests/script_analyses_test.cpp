@@ -506,10 +506,10 @@ TEST(ScriptForces, EqualAndOppositeForcesSayTheResultantIsZero)
     const NetPoint west = s.PixelOf(270, 0);
     ASSERT_EQ(s.Run("dialog set Edit4=180 ok\ndialog ok\nmenu N41"), 0);
     EXPECT_TRUE(Contains(s.Transcript(), "  Label1 \"f1^f2 <- ΓΩΝΙΑ ΣΥΝΙΣΤΩΣΩΝ ->180.0000\"\n"
-                                         "  Label2 \"ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ -ΜΕΤΡΟ ΣF-->. 0.0 ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ\"\n"
+                                         "  Label2 \"ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ -ΜΕΤΡΟ ΣF-->. 0.0\"\n"
                                          "  Label3 \"ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F1^ΣF--> ΑΠΡΟΣΔΙΟΡΙΣΤΗ\"\n"
                                          "  Label4 \"ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F2^ΣF--> ΑΠΡΟΣΔΙΟΡΙΣΤΗ\"\n"
-                                         "  Label5 \"ΣΗΜΕΙΟ ΚΑΤA ΚΛΑΡΚ ΑΠΡΟΣΔΙΟΡΙΣΤΟ\"\n"))
+                                         "  Label5 \"ΣΗΜΕΙΟ ΚΑΤA ΚΛΑΡΚ: ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ\"\n"))
         << s.Transcript();
     // No cross and no ring where the cancelled sum happens to point (270 / 0).
     const QImage p = s.Picture();

@@ -64,10 +64,9 @@ std::array<std::string, 5> ForceCompositionLabels(const ForceComposition& c)
     labels[0] = "f1^f2 <- ΓΩΝΙΑ ΣΥΝΙΣΤΩΣΩΝ ->" + Format("%7.4f", {Degrees(c.angle)});
     labels[1] = "ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ -ΜΕΤΡΟ ΣF-->." + Format("%4.1f", {c.magnitude});
     if (c.zeroResultant) {
-        if (c.magnitude == 0) labels[1] += " ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ";
         labels[2] = "ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F1^ΣF--> ΑΠΡΟΣΔΙΟΡΙΣΤΗ";
         labels[3] = "ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F2^ΣF--> ΑΠΡΟΣΔΙΟΡΙΣΤΗ";
-        labels[4] = "ΣΗΜΕΙΟ ΚΑΤA ΚΛΑΡΚ ΑΠΡΟΣΔΙΟΡΙΣΤΟ";
+        labels[4] = "ΣΗΜΕΙΟ ΚΑΤA ΚΛΑΡΚ: ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ";
         return labels;
     }
     labels[2] = "ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F1^ΣF-->" + Format("%4.1f", {c.angle1});
