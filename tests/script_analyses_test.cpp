@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -599,6 +601,22 @@ TEST(ScriptPairs, PresetsBeforeAnyClickAndTheCaptionOfEachCommand)
               "show PairQ1 \"0\"\n"
               "show N31.enabled \"0\"\n");
     EXPECT_TRUE(SamePixels(s.Picture(), s.Start()));
+}
+
+TEST(ScriptPairs, ClicksFillTheColumnsAndAThirdReplacesTheFirst)
+{
+    Session s;
+    ASSERT_EQ(s.Run("popup none\ndown left 560 200\npopup none\ndown left 450 300\npopup none\ndown left 500 250\n"
+                    "dialog cancel\nmenu N7"),
+              0);
+    const std::string third = Format("%6.3f", {std::stod(s.Show("PickedQ[1]"))});
+    const std::string second = Format("%6.3f", {std::stod(s.Show("PickedQ[2]"))});
+    const std::string secondKl = Format("%6.3f", {std::stod(s.Show("PickedKl[2]"))});
+    // The third click went to slot 1 and so to the first column.
+    NetPoint p = s.PixelOf(std::stod(s.Show("PickedQ[1]")), std::stod(s.Show("PickedKl[1]")));
+    EXPECT_LE(std::abs(p.x - 500) + std::abs(p.y - 250), 2);
+    EXPECT_TRUE(Contains(s.Transcript(), "  Edit1 \"" + third + "\"\n  Edit3 \"" + second + "\"\n")) << s.Transcript();
+    EXPECT_TRUE(Contains(s.Transcript(), "  Edit2 \"" + secondKl + "\"\n")) << s.Transcript();
 }
 
 TEST(ScriptPairs, WhatIsDrawnWithAndWithoutTheCheckBox)
