@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <vector>
 
 #include "output/PrintLayout.h"
 
@@ -80,4 +81,28 @@ TEST(PrintLayout, InformationTextsKeepThePointInACommaLocale)
     if (!switched) GTEST_SKIP() << "no locale with a decimal comma is installed";
     EXPECT_EQ(texts[2], "PX/SX = 4.878");
     EXPECT_EQ(texts[0], "600/600 PLPX/PLPY: 1.000");
+}
+
+TEST(NearestSource, PicturePixelUnderEachPrinterPixelsCentre)
+{
+    struct Case { std::int32_t i, target, source, expected; } cases[] = {
+        {0, 8, 4, 0}, {1, 8, 4, 0}, {2, 8, 4, 1}, {7, 8, 4, 3},     // doubled
+        {0, 2, 4, 1}, {1, 2, 4, 3},                                 // halved
+        {0, 1, 982, 491},                                           // one printer pixel
+        {4949, 4950, 982, 981}, {2474, 4950, 982, 490},             // the designed picture on A4
+        {999999, 1000000, 3, 2},                                    // no overflow on long runs
+    };
+    for (const auto& c : cases) EXPECT_EQ(NearestSource(c.i, c.target, c.source), c.expected) << c.i << " of " << c.target;
+
+    // Enlarged 982 -> 4950: every picture column shows, in order, 5 or 6 printer pixels wide.
+    std::vector<int> width(982, 0);
+    std::int32_t last = 0;
+    for (std::int32_t i = 0; i < 4950; ++i) {
+        const std::int32_t s = NearestSource(i, 4950, 982);
+        ASSERT_GE(s, last);
+        ASSERT_LT(s, 982);
+        ++width[s];
+        last = s;
+    }
+    for (int w : width) EXPECT_TRUE(w == 5 || w == 6) << w;
 }

@@ -178,6 +178,10 @@ public:
     void N54Click();
     void N28Click();
     void N61Click();
+    // Printing and saving the picture.
+    void N58Click();   // "ΕΚΤΥΠΩΤΗΣ.... "
+    void N57Click();   // "ΕΚΤΥΠΩΣΗ ..."
+    void N62Click();   // "ΑΠΟΘΗΚΕΥΣΗ ΩΣ ..."
     // Clearing, help and exit.
     void N21Click();
     void N16Click();
@@ -231,6 +235,9 @@ private:
                       const std::function<bool(const MeasurementRecord&)>& onMatch);
     void DrawReadout(const std::string& text);
     void EndConeMove();
+    // The block of the scroll bars' positions over the whole picture; gridColours: the
+    // picture first takes the colour grid's pen and brush.
+    void DrawBlockView(bool gridColours);
 
     const BuildVariant& variant_;
     Shell& shell_;

@@ -32,6 +32,13 @@ PrintLayout PrintLayoutFor(const PrintQuantities& q)
     return layout;
 }
 
+std::int32_t NearestSource(std::int32_t i, std::int32_t targetLength, std::int32_t sourceLength)
+{
+    // Whole numbers throughout, so that a long run never drifts by a pixel.
+    return static_cast<std::int32_t>((2 * static_cast<std::int64_t>(i) + 1) * sourceLength /
+                                     (2 * static_cast<std::int64_t>(targetLength)));
+}
+
 std::array<std::string, 4> PrintInformationTexts(const PrintQuantities& q, double s)
 {
     return {

@@ -35,6 +35,12 @@ struct PrintLayout {
 
 PrintLayout PrintLayoutFor(const PrintQuantities& q);
 
+// The stretched copy, nearest neighbour: printer pixel i of a run targetLength pixels
+// long shows picture pixel floor((i + 1/2) sourceLength / targetLength), the picture
+// pixel under the printer pixel's centre. i in [0, targetLength), both lengths positive;
+// the result is in [0, sourceLength).
+std::int32_t NearestSource(std::int32_t i, std::int32_t targetLength, std::int32_t sourceLength);
+
 // The texts of the four information boxes, in the order they are shown. Whole numbers
 // plain, ratios with three decimals and a point, right-aligned in at least five
 // characters, whatever the user's locale.
