@@ -11,6 +11,8 @@ namespace geoskop {
 
 namespace {
 
+constexpr int kPdfDpi = 600;
+
 class QtPrintJob final : public PrintJob {
 public:
     explicit QtPrintJob(QPrinter& printer) : printer_(printer) {}
@@ -72,6 +74,9 @@ PrintChoice QtPrinting::Choose(QWidget* parent)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (dialog.exec() != QDialog::Accepted) return {PrintChoice::Status::Cancelled, nullptr};
     if (!CanPrintSomewhere(*printer_)) return {PrintChoice::Status::Unavailable, nullptr};
+    // A PDF file has no resolution of its own; 600 dpi, as session scripts print, keeps
+    // every picture pixel crisp at a file size that stays small.
+    if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setResolution(kPdfDpi);
     return {PrintChoice::Status::Chosen, std::make_unique<QtPrintJob>(*printer_)};
 }
 
