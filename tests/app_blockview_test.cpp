@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FakeShell.h"
 #include "TestPictures.h"
+#include "app/ScriptRunner.h"
 #include "app/TForm1.h"
 
 using namespace geoskop;
@@ -327,4 +329,17 @@ TEST_F(BlockViewTest, AFailedStandardOutputStopsTheBlockWhereItIs)
         for (int x = 150 - 97; x <= 150 + 97; ++x) inBox += p.Pixel(x, y) == clBlack;
     EXPECT_GT(ink, 300);
     EXPECT_EQ(ink, inBox);
+}
+
+TEST(ScriptScroll, RunsTheChangeHandler)
+{
+    std::ostringstream transcript;
+    ScriptRunner runner(BuildVariant::Of(Build::Geoskop6), transcript, AppSettings{});
+    std::istringstream script("scroll ScrollBar2 -30\nscroll ScrollBar1 180\nshow Label3 CurrentQ CurrentKl\n");
+    EXPECT_EQ(runner.Run(script), 0);
+    EXPECT_EQ(transcript.str(),
+              "show Label3 \"Δ.Κ. / Γ.Κ. : 180 / -30 \"\nshow CurrentQ \"180\"\nshow CurrentKl \"-30\"\n");
+    // The block, not the net: the centre cross is gone and the picture is silver.
+    EXPECT_EQ(runner.Form().Image1.Pixel(491 - 5, 272), clSilver);
+    EXPECT_EQ(runner.Form().Image1.Pixel(5, 5), clSilver);
 }
