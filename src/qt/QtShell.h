@@ -2,8 +2,6 @@
 // The Shell with real widgets: dialog views, message boxes, file and colour dialogs,
 // popup menus, the system clipboard, the desktop's "open", the busy cursor. Dialogs are
 // parented to the main window once it is attached.
-#include <memory>
-
 #include "app/Shell.h"
 #include "qt/QtClipboard.h"
 #include "qt/QtPrinting.h"
