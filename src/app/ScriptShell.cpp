@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/PicturePrinting.h"
+
 namespace geoskop {
 
 namespace {
@@ -344,6 +346,31 @@ std::optional<PrintAnswer> ScriptShell::TakePrint()
     std::optional<PrintAnswer> answer = Take<PrintAnswer>("print", "the print dialog");
     if (answer) Write("print -> " + (answer->file ? *answer->file : std::string("cancel")));
     return answer;
+}
+
+PrintChoice ScriptShell::ChoosePrinter()
+{
+    const std::optional<PrintAnswer> answer = TakePrint();
+    if (!answer || !answer->file) return {PrintChoice::Status::Cancelled, nullptr};
+    constexpr int kDefaultDpi = 600;
+    return {PrintChoice::Status::Chosen, MakePdfPrintJob(*answer->file, answer->dpiX > 0 ? answer->dpiX : kDefaultDpi,
+                                                         answer->dpiY > 0 ? answer->dpiY : kDefaultDpi)};
+}
+
+void ScriptShell::PrinterSetup()
+{
+    if (fault_) return;
+    Write("printer-setup");
+}
+
+std::optional<std::string> ScriptShell::WriteStandardOutput(std::string_view text)
+{
+    if (fault_) return std::nullopt;
+    out_ << text;
+    out_.flush();
+    if (out_) return std::nullopt;
+    out_.clear();
+    return std::string("the standard output is not available");
 }
 
 }  // namespace geoskop

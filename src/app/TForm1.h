@@ -203,6 +203,10 @@ public:
     void cyclon(double& pq, double& pkl, double& gt, double& q, double& kl);
     void gtomi(double& q1, double& kl1, double& q2, double& kl2, double& q, double& kl);
     void htomi(double& q1, double& kl1, double& q2, double& kl2);
+    // Printing and saving the picture.
+    void N58Click();   // "ΕΚΤΥΠΩΤΗΣ.... "
+    void N57Click();   // "ΕΚΤΥΠΩΣΗ ..."
+    void N62Click();   // "ΑΠΟΘΗΚΕΥΣΗ ΩΣ ..."
     // Clearing, help and exit.
     void N21Click();
     void N16Click();
@@ -259,6 +263,9 @@ private:
     // the pair values take what was typed. False when cancelled.
     bool AskPair(const char* caption);
     void EndConeMove();
+    // The block of the scroll bars' positions over the whole picture; gridColours: the
+    // picture first takes the colour grid's pen and brush.
+    void DrawBlockView(bool gridColours);
 
     const BuildVariant& variant_;
     Shell& shell_;

@@ -110,4 +110,21 @@ void QtShell::Refresh()
     if (window_) window_->RepaintNow();
 }
 
+void QtShell::PrinterSetup()
+{
+    printing_.Setup(Parent());
+}
+
+PrintChoice QtShell::ChoosePrinter()
+{
+    return printing_.Choose(Parent());
+}
+
+std::pair<int, int> QtShell::PictureResolution() const
+{
+    if (!window_) return Shell::PictureResolution();
+    const QWidget& picture = window_->Picture();
+    return {picture.logicalDpiX(), picture.logicalDpiY()};
+}
+
 }  // namespace geoskop

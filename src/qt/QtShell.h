@@ -4,6 +4,7 @@
 // parented to the main window once it is attached.
 #include "app/Shell.h"
 #include "qt/QtClipboard.h"
+#include "qt/QtPrinting.h"
 
 namespace geoskop {
 
@@ -28,12 +29,16 @@ public:
     void SetBusy(bool busy) override;
     void IoError(const std::string& text) override;
     void Refresh() override;
+    void PrinterSetup() override;
+    PrintChoice ChoosePrinter() override;
+    std::pair<int, int> PictureResolution() const override;
 
 private:
     QWidget* Parent() const;
 
     MainWindow* window_ = nullptr;
     QtClipboard clipboard_;
+    QtPrinting printing_;
     bool busy_ = false;
 };
 
