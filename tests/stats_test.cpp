@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "TestSupport.h"
 #include "files/ConeSelection.h"
 #include "files/MeasurementWriter.h"
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
 #include "stats/ConeStatistics.h"
@@ -55,7 +55,7 @@ std::vector<Orientation> Repeat(Orientation o, int n)
 // is called (0 or 360, any trend at the vertical).
 double Apart(Orientation a, Orientation b)
 {
-    return AngleBetweenLines(a.q, a.kl, b.q, b.kl, kRadius) * 180 / std::numbers::pi;
+    return Degrees(AngleBetweenLines(a.q, a.kl, b.q, b.kl, kRadius));
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ TEST(ConeStatistics, RunningResultantIsExactlyTheCompositionOfForces)
                 m = m + 1;
                 continue;
             }
-            const double F2 = AngleBetweenLines(c.q, c.kl, e.q, e.kl, kRadius) * 180 / M_PI > 90 ? -1 : 1;
+            const double F2 = Degrees(AngleBetweenLines(c.q, c.kl, e.q, e.kl, kRadius)) > 90 ? -1 : 1;
             last = ResultantOfForces(c.q, c.kl, m, e.q, e.kl, F2, false, kRadius);
             c = last.line;
             m = last.F;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "files/MeasurementReader.h"
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
 #include "stats/LineAngles.h"
@@ -19,11 +19,6 @@ struct Catch {
     Orientation line;
     Vector3 v;
 };
-
-double Degrees(double radians)
-{
-    return radians * 180 / std::numbers::pi;
-}
 
 ConeSummary Summarise(std::span<const Catch> catches, double netRadius)
 {

@@ -1,8 +1,8 @@
 #include "stats/LineAngles.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 
 namespace geoskop {
@@ -10,7 +10,7 @@ namespace geoskop {
 double AngleOfVectors(const Vector3& a, const Vector3& b)
 {
     const double p = a.e * b.e + a.n * b.n + a.d * b.d;
-    if (p == 0) return std::numbers::pi / 2;
+    if (p == 0) return kPi / 2;
     const double la = std::sqrt(a.e * a.e + a.n * a.n + a.d * a.d);
     const double lb = std::sqrt(b.e * b.e + b.n * b.n + b.d * b.d);
     const double c = p / (la * lb);
@@ -18,15 +18,15 @@ double AngleOfVectors(const Vector3& a, const Vector3& b)
     if (std::abs(c) < 1) {
         angle = ArcCosSafe(c);
     } else {
-        angle = c >= 0 ? 0 : std::numbers::pi;
+        angle = c >= 0 ? 0 : kPi;
     }
-    if (angle < 0) angle += std::numbers::pi;
+    if (angle < 0) angle += kPi;
     return angle;
 }
 
 int ConeCatchesOfVectors(const Vector3& axis, double axisKl, double halfAngle, const Vector3& v)
 {
-    const double a = AngleOfVectors(axis, v) * 180 / std::numbers::pi;
+    const double a = Degrees(AngleOfVectors(axis, v));
     int n = 0;
     if (a <= halfAngle) ++n;
     if (halfAngle > axisKl && a >= 180 - halfAngle) ++n;
