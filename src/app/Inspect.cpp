@@ -114,9 +114,10 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         }
     }
 
-    DialogModel* dialogs[] = {BtnBottomDlg.get(), BtnBottomDlg2.get(), BtnBottomDlg3.get(),
-                              BtnBottomDlg5.get(), DualListDlg.get(), AboutBox.get()};
-    const char* names[] = {"BtnBottomDlg", "BtnBottomDlg2", "BtnBottomDlg3", "BtnBottomDlg5", "DualListDlg", "AboutBox"};
+    DialogModel* dialogs[] = {BtnBottomDlg.get(),  BtnBottomDlg2.get(), BtnBottomDlg3.get(), BtnBottomDlg5.get(),
+                              BtnBottomDlg6.get(), DualListDlg.get(),   AboutBox.get()};
+    const char* names[] = {"BtnBottomDlg",  "BtnBottomDlg2", "BtnBottomDlg3", "BtnBottomDlg5",
+                           "BtnBottomDlg6", "DualListDlg",   "AboutBox"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         if (owner != names[i] || !dialogs[i]) continue;
         if (member == "Caption") return dialogs[i]->Caption;

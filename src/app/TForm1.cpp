@@ -60,6 +60,7 @@ void TForm1::CreateDialogs()
         if (const std::optional<TColor> c = shell_.ChooseColor(DrawColor)) DrawColor = *c;
     };
     BtnBottomDlg5 = std::make_unique<TBtnBottomDlg5>();
+    BtnBottomDlg6 = std::make_unique<TBtnBottomDlg6>();
 }
 
 // ---- events ------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/DualListDlg.h"
 #include "dialogs/EntryDialogs.h"
+#include "dialogs/ResultsDialog.h"
 #include "files/MeasurementRecord.h"
 #include "net/TFormd.h"
 #include "text/Format.h"
@@ -118,6 +119,7 @@ public:
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TDualListDlg> DualListDlg;
     std::unique_ptr<TBtnBottomDlg5> BtnBottomDlg5;
+    std::unique_ptr<TBtnBottomDlg6> BtnBottomDlg6;
 
     const AppSettings& Settings() const { return settings_; }
     const NumberFormat& Numbers() const { return settings_.numbers; }
