@@ -41,6 +41,29 @@ std::optional<std::string> ControlValue(const ControlPtr& control)
 
 }  // namespace
 
+// The chart window: "Caption", "Label1" ... "Label3", "Button1", and the points of its two
+// series, "Series0[0]" ... "Series1[35]".
+std::optional<std::string> TForm1::InspectForm8(const std::string& member) const
+{
+    if (!Form8) return std::nullopt;
+    if (member == "Caption") return Form8->Caption;
+    if (member == "Label1") return Form8->Label1.caption;
+    if (member == "Label2") return Form8->Label2.caption;
+    if (member == "Label3") return Form8->Label3.caption;
+    if (member == "Button1") return Form8->Button1.caption;
+    for (int series = 0; series < 2; ++series) {
+        const std::string prefix = "Series" + std::to_string(series) + "[";
+        if (member.rfind(prefix, 0) != 0 || member.back() != ']') continue;
+        const std::string index = member.substr(prefix.size(), member.size() - prefix.size() - 1);
+        for (int p = 0; p < kChartPoints; ++p) {
+            if (index != std::to_string(p)) continue;
+            const auto& values = series == 0 ? Form8->Values.frequency : Form8->Values.meanDip;
+            return Number(values[static_cast<std::size_t>(p)]);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> TForm1::Inspect(const std::string& name)
 {
     const std::map<std::string, std::function<std::string()>> values = {
@@ -104,6 +127,8 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
     if (dot == std::string::npos) return std::nullopt;
     const std::string owner = name.substr(0, dot);
     const std::string member = name.substr(dot + 1);
+
+    if (owner == "Form8") return InspectForm8(member);
 
     for (Menu* menu : Menus()) {
         if (const MenuItem* item = menu->Find(owner)) {

@@ -3,15 +3,19 @@
 // shell implements it with real widgets; ScriptShell answers from a queue of scripted
 // answers and writes a transcript. Handlers never talk to a window system directly.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/ChartControl.h"
 #include "app/Menu.h"
 #include "dialogs/DialogModel.h"
 #include "raster/Clipboard.h"
 #include "raster/Color.h"
 
 namespace geoskop {
+
+class TForm8;
 
 enum class ModalResult { Ok, Cancel };
 enum class MouseButton { Left, Right, Middle };
@@ -57,6 +61,12 @@ public:
     // Lets the view repaint the picture, labels, gauge and menus during a long command,
     // without letting user input in.
     virtual void Refresh() = 0;
+
+    // The chart builds' chart window. Its chart control is made once, when the window is
+    // created at start-up; showing it is modal, and its Button1 runs TForm8::Button1Click.
+    // A shell without a chart window keeps these defaults: no chart, nothing shown.
+    virtual std::unique_ptr<ChartControl> CreateChartControl() { return std::make_unique<NoChartControl>(); }
+    virtual void ShowChartWindow(TForm8& form) { (void)form; }
 };
 
 }  // namespace geoskop

@@ -61,6 +61,10 @@ void TForm1::CreateDialogs()
     };
     BtnBottomDlg5 = std::make_unique<TBtnBottomDlg5>();
     BtnBottomDlg6 = std::make_unique<TBtnBottomDlg6>();
+    if (Variant().hasChart) {
+        Form8 = std::make_unique<TForm8>(shell_, shell_.CreateChartControl());
+        Form8->FormCreate();
+    }
 }
 
 // ---- events ------------------------------------------------------------------------------------

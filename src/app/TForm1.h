@@ -16,6 +16,7 @@
 #include "app/BuildVariant.h"
 #include "app/Menu.h"
 #include "app/Shell.h"
+#include "app/TForm8.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/DualListDlg.h"
 #include "dialogs/EntryDialogs.h"
@@ -120,6 +121,7 @@ public:
     std::unique_ptr<TDualListDlg> DualListDlg;
     std::unique_ptr<TBtnBottomDlg5> BtnBottomDlg5;
     std::unique_ptr<TBtnBottomDlg6> BtnBottomDlg6;
+    std::unique_ptr<TForm8> Form8;  // the chart builds only
 
     const AppSettings& Settings() const { return settings_; }
     const NumberFormat& Numbers() const { return settings_.numbers; }
@@ -180,6 +182,11 @@ public:
     void N54Click();
     void N28Click();
     void N61Click();
+    // Statistics.
+    void SX1Click();   // "ΣΧΕΔΙΑΣΗ / ΣΤΑΤΙΣΤΙΚΗ": the records inside the selection cone
+    void N55Click();   // "ΓΡΑΦΙΚΗ ΠΑΡΑΣΤΑΣΗ ΜΕΤΡΗΣΕΩΝ ...": the chart window
+    void N56Click();   // "ΡΟΔΟΔΙΑΓΡΑΜΜΑΤΑ..."
+    void N63Click();   // "ΣΥΝΠΥΚΝΩΣΗ..."
     // Clearing, help and exit.
     void N21Click();
     void N16Click();
@@ -218,6 +225,7 @@ protected:
 
 private:
     void BuildMenus();
+    std::optional<std::string> InspectForm8(const std::string& member) const;
     void CreateDialogs();
     void RunPosted();
     void BeforeModal();
