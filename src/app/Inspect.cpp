@@ -18,6 +18,16 @@ std::string Flag(bool b)
     return b ? "1" : "0";
 }
 
+std::string BrushStyleName(BrushStyle style)
+{
+    switch (style) {
+    case BrushStyle::Solid: return "solid";
+    case BrushStyle::FDiagonal: return "fdiagonal";
+    case BrushStyle::Clear: return "clear";
+    }
+    return "?";
+}
+
 std::optional<std::string> ControlValue(const ControlPtr& control)
 {
     struct Visitor {
@@ -120,6 +130,8 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         {"Image1.Height", [this] { return Number(Image1.Height()); }},
         {"Image1.PenColor", [this] { return Number(Image1.PenColor()); }},
         {"Image1.PenWidth", [this] { return Number(Image1.PenWidth()); }},
+        {"Image1.BrushColor", [this] { return Number(Image1.BrushColor()); }},
+        {"Image1.BrushStyle", [this] { return BrushStyleName(Image1.Brush()); }},
     };
     if (const auto it = values.find(name); it != values.end()) return it->second();
 
