@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/PicturePrinting.h"
 #include "app/TForm8.h"
 #include "text/Format.h"
 
@@ -387,6 +388,31 @@ void ScriptShell::ShowChartWindow(TForm8& form)
         if (fault_) return;
         WriteChart(form);
     }
+}
+
+PrintChoice ScriptShell::ChoosePrinter()
+{
+    const std::optional<PrintAnswer> answer = TakePrint();
+    if (!answer || !answer->file) return {PrintChoice::Status::Cancelled, nullptr};
+    constexpr int kDefaultDpi = 600;
+    return {PrintChoice::Status::Chosen, MakePdfPrintJob(*answer->file, answer->dpiX > 0 ? answer->dpiX : kDefaultDpi,
+                                                         answer->dpiY > 0 ? answer->dpiY : kDefaultDpi)};
+}
+
+void ScriptShell::PrinterSetup()
+{
+    if (fault_) return;
+    Write("printer-setup");
+}
+
+std::optional<std::string> ScriptShell::WriteStandardOutput(std::string_view text)
+{
+    if (fault_) return std::nullopt;
+    out_ << text;
+    out_.flush();
+    if (out_) return std::nullopt;
+    out_.clear();
+    return std::string("the standard output is not available");
 }
 
 }  // namespace geoskop

@@ -175,16 +175,6 @@ void TForm1::ColorGridClick(MouseButton button, int index)
     ColorGrid1Click();
 }
 
-void TForm1::ScrollBar1Change(int position)
-{
-    ScrollBar1.position = position;
-}
-
-void TForm1::ScrollBar2Change(int position)
-{
-    ScrollBar2.position = position;
-}
-
 // ---- posted commands and modal interactions ---------------------------------------------------
 
 void TForm1::RunPosted()

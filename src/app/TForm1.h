@@ -187,6 +187,10 @@ public:
     void N55Click();   // "ΓΡΑΦΙΚΗ ΠΑΡΑΣΤΑΣΗ ΜΕΤΡΗΣΕΩΝ ...": the chart window
     void N56Click();   // "ΡΟΔΟΔΙΑΓΡΑΜΜΑΤΑ..."
     void N63Click();   // "ΣΥΝΠΥΚΝΩΣΗ..."
+    // Printing and saving the picture.
+    void N58Click();   // "ΕΚΤΥΠΩΤΗΣ.... "
+    void N57Click();   // "ΕΚΤΥΠΩΣΗ ..."
+    void N62Click();   // "ΑΠΟΘΗΚΕΥΣΗ ΩΣ ..."
     // Clearing, help and exit.
     void N21Click();
     void N16Click();
@@ -241,6 +245,9 @@ private:
                       const std::function<bool(const MeasurementRecord&)>& onMatch);
     void DrawReadout(const std::string& text);
     void EndConeMove();
+    // The block of the scroll bars' positions over the whole picture; gridColours: the
+    // picture first takes the colour grid's pen and brush.
+    void DrawBlockView(bool gridColours);
 
     const BuildVariant& variant_;
     Shell& shell_;

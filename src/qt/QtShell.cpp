@@ -127,4 +127,21 @@ void QtShell::ShowChartWindow(TForm8& form)
     modal_ = before;
 }
 
+void QtShell::PrinterSetup()
+{
+    printing_.Setup(Parent());
+}
+
+PrintChoice QtShell::ChoosePrinter()
+{
+    return printing_.Choose(Parent());
+}
+
+std::pair<int, int> QtShell::PictureResolution() const
+{
+    if (!window_) return Shell::PictureResolution();
+    const QWidget& picture = window_->Picture();
+    return {picture.logicalDpiX(), picture.logicalDpiY()};
+}
+
 }  // namespace geoskop

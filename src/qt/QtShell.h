@@ -4,6 +4,7 @@
 // parented to the main window once it is attached.
 #include "app/Shell.h"
 #include "qt/QtClipboard.h"
+#include "qt/QtPrinting.h"
 
 namespace geoskop {
 
@@ -30,6 +31,9 @@ public:
     void Refresh() override;
     std::unique_ptr<ChartControl> CreateChartControl() override;
     void ShowChartWindow(TForm8& form) override;
+    void PrinterSetup() override;
+    PrintChoice ChoosePrinter() override;
+    std::pair<int, int> PictureResolution() const override;
 
 private:
     QWidget* Parent() const;
@@ -38,6 +42,7 @@ private:
     // The modal window that the file dialogs and message boxes open over while it is up.
     QWidget* modal_ = nullptr;
     QtClipboard clipboard_;
+    QtPrinting printing_;
     bool busy_ = false;
 };
 
