@@ -66,8 +66,17 @@ struct PrintAnswer {
     int dpiX = 0, dpiY = 0;            // 0: the default, 600 x 600
 };
 
+// One action in the modal chart window: press Button1 and choose FILE in its open dialog
+// (or cancel that dialog), or close the window.
+struct ChartAnswer {
+    enum class Action { Open, Cancel, Close };
+    Action action = Action::Close;
+    std::string file;  // Open
+};
+
 struct ScriptAnswer {
-    using Value = std::variant<DialogAnswer, MesAnswer, OpenAnswer, SaveAnswer, ColorAnswer, PopupAnswer, PrintAnswer>;
+    using Value = std::variant<DialogAnswer, MesAnswer, OpenAnswer, SaveAnswer, ColorAnswer, PopupAnswer, PrintAnswer,
+                               ChartAnswer>;
     Value value;
     int line = 0;          // where the script queued it
     std::string source;    // the script line, for messages
@@ -105,6 +114,9 @@ public:
     void SetBusy(bool) override {}
     void IoError(const std::string& text) override;
     void Refresh() override {}
+    // The chart window takes `chart` answers until one closes it. Each shows what the
+    // window shows: Label1 and the two series of 36 points.
+    void ShowChartWindow(TForm8& form) override;
 
     // The queued `print` answer; nothing after a fault. Writes `print -> FILE` or
     // `print -> cancel`.
@@ -123,6 +135,7 @@ private:
     std::optional<A> Take(const char* kind, const std::string& what);
     void SetFault(std::string message);
     void WriteDialog(DialogModel& dialog);
+    void WriteChart(const TForm8& form);
     bool Apply(DialogModel& dialog, const DialogStep& step);
 
     std::ostream& out_;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ChartControl.h"
 #include "app/Menu.h"
 #include "dialogs/DialogModel.h"
 #include "output/PrintLayout.h"
@@ -18,6 +19,8 @@
 #include "raster/Color.h"
 
 namespace geoskop {
+
+class TForm8;
 
 enum class ModalResult { Ok, Cancel };
 enum class MouseButton { Left, Right, Middle };
@@ -87,6 +90,12 @@ public:
     // Lets the view repaint the picture, labels, gauge and menus during a long command,
     // without letting user input in.
     virtual void Refresh() = 0;
+
+    // The chart builds' chart window. Its chart control is made once, when the window is
+    // created at start-up; showing it is modal, and its Button1 runs TForm8::Button1Click.
+    // A shell without a chart window keeps these defaults: no chart, nothing shown.
+    virtual std::unique_ptr<ChartControl> CreateChartControl() { return std::make_unique<NoChartControl>(); }
+    virtual void ShowChartWindow(TForm8& form) { (void)form; }
 
     // The printer-setup dialog; the choice made there stays with the printer. Without
     // a way to print this does nothing.

@@ -64,6 +64,10 @@ void TForm1::CreateDialogs()
     Form2 = std::make_unique<TForm2>();
     BtnBottomDlg4 = std::make_unique<TBtnBottomDlg4>();
     BtnBottomDlg6 = std::make_unique<TBtnBottomDlg6>();
+    if (Variant().hasChart) {
+        Form8 = std::make_unique<TForm8>(shell_, shell_.CreateChartControl());
+        Form8->FormCreate();
+    }
 }
 
 // ---- events ------------------------------------------------------------------------------------

@@ -12,11 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "analyses/ForceComposition.h"
 #include "app/AppSettings.h"
 #include "app/BuildVariant.h"
 #include "app/Menu.h"
 #include "app/Shell.h"
-#include "analyses/ForceComposition.h"
+#include "app/TForm8.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AnalysisDialogs.h"
 #include "dialogs/DualListDlg.h"
@@ -125,6 +126,7 @@ public:
     std::unique_ptr<TBtnBottomDlg4> BtnBottomDlg4;
     std::unique_ptr<TBtnBottomDlg6> BtnBottomDlg6;
     std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TForm8> Form8;  // the chart builds only
 
     const AppSettings& Settings() const { return settings_; }
     const NumberFormat& Numbers() const { return settings_.numbers; }
@@ -203,6 +205,11 @@ public:
     void cyclon(double& pq, double& pkl, double& gt, double& q, double& kl);
     void gtomi(double& q1, double& kl1, double& q2, double& kl2, double& q, double& kl);
     void htomi(double& q1, double& kl1, double& q2, double& kl2);
+    // Statistics.
+    void SX1Click();   // "ΣΧΕΔΙΑΣΗ / ΣΤΑΤΙΣΤΙΚΗ": the records inside the selection cone
+    void N55Click();   // "ΓΡΑΦΙΚΗ ΠΑΡΑΣΤΑΣΗ ΜΕΤΡΗΣΕΩΝ ...": the chart window
+    void N56Click();   // "ΡΟΔΟΔΙΑΓΡΑΜΜΑΤΑ..."
+    void N63Click();   // "ΣΥΝΠΥΚΝΩΣΗ..."
     // Printing and saving the picture.
     void N58Click();   // "ΕΚΤΥΠΩΤΗΣ.... "
     void N57Click();   // "ΕΚΤΥΠΩΣΗ ..."
@@ -245,6 +252,7 @@ protected:
 
 private:
     void BuildMenus();
+    std::optional<std::string> InspectForm8(const std::string& member) const;
     void CreateDialogs();
     void RunPosted();
     void BeforeModal();

@@ -29,6 +29,8 @@ public:
     void SetBusy(bool busy) override;
     void IoError(const std::string& text) override;
     void Refresh() override;
+    std::unique_ptr<ChartControl> CreateChartControl() override;
+    void ShowChartWindow(TForm8& form) override;
     void PrinterSetup() override;
     PrintChoice ChoosePrinter() override;
     std::pair<int, int> PictureResolution() const override;
@@ -37,6 +39,8 @@ private:
     QWidget* Parent() const;
 
     MainWindow* window_ = nullptr;
+    // The modal window that the file dialogs and message boxes open over while it is up.
+    QWidget* modal_ = nullptr;
     QtClipboard clipboard_;
     QtPrinting printing_;
     bool busy_ = false;
