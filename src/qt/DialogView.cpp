@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include "dialogs/AboutBox.h"
+#include "dialogs/AnalysisDialogs.h"
 #include "dialogs/DualListDlg.h"
 #include "qt/Fonts.h"
 #include "qt/MessageBoxes.h"
@@ -83,6 +84,8 @@ DialogView::DialogView(DialogModel& model, QWidget* parent)
         ShowMessageBox(QMessageBox::Warning, Q(model_.Caption), Q(error), QMessageBox::Ok, this);
     };
     setFont(DialogFont());
+    // The focal-mechanism dialog is an ordinary window in the system font.
+    if (dynamic_cast<TForm2*>(&model_)) setFont(SystemFont());
     setWindowTitle(Q(model_.Caption));
     setFixedSize(model_.ClientWidth, model_.ClientHeight);
     radios_.setExclusive(true);

@@ -6,6 +6,7 @@
 
 #include "app/Shell.h"
 #include "qt/QtClipboard.h"
+#include "qt/QtPrinting.h"
 
 namespace geoskop {
 
@@ -30,14 +31,22 @@ public:
     void SetBusy(bool busy) override;
     void IoError(const std::string& text) override;
     void Refresh() override;
+    std::unique_ptr<ChartControl> CreateChartControl() override;
+    void ShowChartWindow(TForm8& form) override;
+    void PrinterSetup() override;
+    PrintChoice ChoosePrinter() override;
+    std::pair<int, int> PictureResolution() const override;
 
 private:
     QWidget* Parent() const;
 
     MainWindow* window_ = nullptr;
+    // The modal window that the file dialogs and message boxes open over while it is up.
+    QWidget* modal_ = nullptr;
     QtClipboard clipboard_;
     // The folder of the last file chosen in a file dialog: every file dialog starts there.
     QString lastFolder_;
+    QtPrinting printing_;
     bool busy_ = false;
 };
 
