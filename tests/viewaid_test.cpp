@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextImageFormat>
 #include <QTextDocument>
 #include <filesystem>
 #include <fstream>
@@ -216,4 +217,34 @@ TEST(ViewaidFiles, PipesEscapedInTableCellsShowPlain)
     HelpWindow w({{"t", QString::fromStdString(dir + "/t.md")}});
     EXPECT_TRUE(w.Browser().toPlainText().contains(QStringLiteral("grid left|right")))
         << w.Browser().toPlainText().toStdString();
+}
+
+TEST(ViewaidWindow, PicturesFitTheWidthOfTheView)
+{
+    const std::string dir = geoskop::test::TempDir();
+    QImage wide(2000, 500, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    wide.save(QString::fromStdString(dir + "/wide.png"));
+    QImage small(40, 20, QImage::Format_RGB32);
+    small.fill(Qt::green);
+    small.save(QString::fromStdString(dir + "/small.png"));
+    Write(dir + "/p.md", "# Pictures\n\n![wide](wide.png)\n\n![small](small.png)\n");
+    HelpWindow w({{"p", QString::fromStdString(dir + "/p.md")}});
+    w.resize(800, 600);
+    w.show();
+    QApplication::processEvents();
+
+    std::vector<QTextImageFormat> images;
+    for (QTextBlock b = w.Browser().document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat()) images.push_back(it.fragment().charFormat().toImageFormat());
+        }
+    }
+    ASSERT_EQ(images.size(), 2u);
+    const int view = w.Browser().viewport()->width();
+    EXPECT_GT(images[0].width(), 0);
+    EXPECT_LE(images[0].width(), view);
+    EXPECT_NEAR(images[0].height() / images[0].width(), 0.25, 0.01);  // proportions kept
+    EXPECT_EQ(images[1].width(), 40);                                   // small ones as they are
+    EXPECT_EQ(w.Browser().horizontalScrollBar()->maximum(), 0);
 }

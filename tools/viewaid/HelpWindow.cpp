@@ -7,6 +7,9 @@
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextImageFormat>
+#include <algorithm>
 #include <QTextDocument>
 #include <QUrl>
 #include <memory>
@@ -35,6 +38,46 @@ QVariant GuideBrowser::loadResource(int type, const QUrl& name)
     if (type != QTextDocument::MarkdownResource) return v;
     const QString text = v.userType() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
     return UnescapeTablePipes(text);
+}
+
+void GuideBrowser::FitPictures()
+{
+    const int room = std::max(100, viewport()->width() - 2 * static_cast<int>(document()->documentMargin()) - 4);
+    fittedWidth_ = viewport()->width();
+    QTextDocument& doc = *document();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid() || !f.charFormat().isImageFormat()) continue;
+            QTextImageFormat image = f.charFormat().toImageFormat();
+            const QVariant data = doc.resource(QTextDocument::ImageResource, QUrl(image.name()));
+            QSize natural;
+            if (data.canConvert<QImage>()) natural = data.value<QImage>().size();
+            if (natural.isEmpty() && data.canConvert<QPixmap>()) natural = data.value<QPixmap>().size();
+            if (natural.isEmpty()) {
+                const QVariant loaded = loadResource(QTextDocument::ImageResource, QUrl(image.name()));
+                QImage img;
+                if (loaded.canConvert<QImage>()) img = loaded.value<QImage>();
+                if (img.isNull() && loaded.userType() == QMetaType::QByteArray) img.loadFromData(loaded.toByteArray());
+                natural = img.size();
+            }
+            if (natural.isEmpty()) continue;
+            const int width = std::min(natural.width(), room);
+            if (static_cast<int>(image.width()) == width) continue;
+            image.setWidth(width);
+            image.setHeight(static_cast<double>(natural.height()) * width / natural.width());
+            QTextCursor c(&doc);
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(image);
+        }
+    }
+}
+
+void GuideBrowser::resizeEvent(QResizeEvent* event)
+{
+    QTextBrowser::resizeEvent(event);
+    if (viewport()->width() != fittedWidth_) FitPictures();
 }
 
 HelpWindow::HelpWindow(std::vector<GuideDocument> documents, QWidget* parent)
@@ -94,6 +137,7 @@ HelpWindow::HelpWindow(std::vector<GuideDocument> documents, QWidget* parent)
     forward->setEnabled(false);
     connect(&browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
         current_ = url.toLocalFile();
+        browser_.FitPictures();
         BuildContents();
         MarkMatches();
         const int index = chooser_.findData(current_);

@@ -22,10 +22,20 @@ namespace geoskop::viewaid {
 
 // The text view of the viewer. Markdown tables on the web write a '|' inside a cell as
 // "\|", even inside code; Qt's reader shows the backslash, so the view drops it.
+// Pictures wider than the view are shown at the view's width (their proportions kept),
+// so that a page never needs scrolling sideways.
 class GuideBrowser final : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int type, const QUrl& name) override;
+    // Sizes every picture of the document for the view's present width.
+    void FitPictures();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int fittedWidth_ = -1;
 };
 
 // "\|" in the rows of Markdown tables becomes "|"; other lines are left alone.
