@@ -635,7 +635,7 @@ Please choose a different file name.</source>
     <message>
         <source>Options 'Pages Per Sheet' and 'Page Set' cannot be used together.
 Please turn one of those options off.</source>
-        <translation>Οι επιλογές 'Σελίδες ανά φύλλο' και 'Σελίδες' δεν συνδυάζονται.
+        <translation>Οι επιλογές 'Σελίδες ανά φύλλο' και 'Ομάδα σελίδων' δεν συνδυάζονται.
 Απενεργοποιήστε τη μία από τις δύο.</translation>
     </message>
     <message>
@@ -816,7 +816,7 @@ Please turn one of those options off.</source>
     </message>
     <message>
         <source>Page Set:</source>
-        <translation>Σελίδες:</translation>
+        <translation>Ομάδα σελίδων:</translation>
     </message>
     <message>
         <source>Output Settings</source>

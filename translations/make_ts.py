@@ -139,7 +139,7 @@ ROWS = [
      "με '-' και προσέξτε να μην επικαλύπτονται οι περιοχές."),
     ("QPrintDialog", "Options 'Pages Per Sheet' and 'Page Set' cannot be used together.\n"
      "Please turn one of those options off.",
-     "Οι επιλογές 'Σελίδες ανά φύλλο' και 'Σελίδες' δεν συνδυάζονται.\nΑπενεργοποιήστε τη μία από τις δύο."),
+     "Οι επιλογές 'Σελίδες ανά φύλλο' και 'Ομάδα σελίδων' δεν συνδυάζονται.\nΑπενεργοποιήστε τη μία από τις δύο."),
     ("QPrintDialog", "1 (1x1)", "1 (1x1)"),
     ("QPrintDialog", "2 (2x1)", "2 (2x1)"),
     ("QPrintDialog", "4 (2x2)", "4 (2x2)"),
@@ -167,7 +167,7 @@ ROWS = [
     ("QPrintSettingsOutput", "Pages", "Σελίδες"),
     ("QPrintSettingsOutput", "Current Page", "Τρέχουσα σελίδα"),
     ("QPrintSettingsOutput", "Selection", "Επιλογή"),
-    ("QPrintSettingsOutput", "Page Set:", "Σελίδες:"),
+    ("QPrintSettingsOutput", "Page Set:", "Ομάδα σελίδων:"),
     ("QPrintSettingsOutput", "Output Settings", "Ρυθμίσεις εξόδου"),
     ("QPrintSettingsOutput", "Options", "Επιλογές"),
     ("QPrintSettingsOutput", "Color Mode", "Χρώμα"),
