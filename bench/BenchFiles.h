@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,23 @@ private:
     std::string dir_;
     std::map<std::string, std::string> paths_;
 };
+
+// Field-like records: a broad cluster of poles about 130 / 60 over a uniform background,
+// one record in ten not in use.
+inline std::vector<MeasurementRecord> ClusteredRecords(std::size_t n)
+{
+    std::mt19937 rng(1234);
+    std::uniform_real_distribution<double> q(0, 360), kl(0, 90);
+    std::normal_distribution<double> dq(130, 25), dkl(60, 12);
+    std::vector<MeasurementRecord> records(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool cluster = i % 3 != 0;
+        records[i].q = cluster ? dq(rng) : q(rng);
+        records[i].kl = cluster ? dkl(rng) : kl(rng);
+        records[i].active = i % 10 == 9 ? 0 : 1;
+    }
+    return records;
+}
 
 inline BenchFiles& Files()
 {

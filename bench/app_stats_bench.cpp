@@ -19,20 +19,6 @@ using geoskop::bench::BenchShell;
 namespace {
 
 // Field-like records: a cluster of poles about 130 / 60 over a uniform background.
-std::vector<MeasurementRecord> ClusteredRecords(std::size_t n)
-{
-    std::mt19937 rng(42);
-    std::uniform_real_distribution<double> q(0, 360), kl(0, 90);
-    std::normal_distribution<double> dq(130, 25), dkl(60, 12);
-    std::vector<MeasurementRecord> records(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool cluster = i % 3 != 0;
-        records[i].q = cluster ? dq(rng) : q(rng);
-        records[i].kl = cluster ? dkl(rng) : kl(rng);
-    }
-    return records;
-}
-
 // Every question answered with OK, every box of the results dialog ticked.
 ModalResult TickEverything(DialogModel& dialog)
 {
@@ -46,7 +32,7 @@ struct Window {
     explicit Window(std::size_t n) : form(BuildVariant::Of(Build::Geoskop6), shell, AppSettings{})
     {
         App();
-        shell.file = bench::Files().PathFor("clustered", n, ClusteredRecords);
+        shell.file = bench::Files().PathFor("clustered", n, bench::ClusteredRecords);
         shell.onDialog = TickEverything;
         form.Start();
     }

@@ -16,26 +16,9 @@ using namespace geoskop;
 
 namespace {
 
-// Field-like records: a broad cluster of poles about 130 / 60 over a uniform background,
-// one record in ten not in use.
-std::vector<MeasurementRecord> FieldRecords(std::size_t n)
-{
-    std::mt19937 rng(1234);
-    std::uniform_real_distribution<double> q(0, 360), kl(0, 90);
-    std::normal_distribution<double> dq(130, 25), dkl(60, 12);
-    std::vector<MeasurementRecord> records(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool cluster = i % 3 != 0;
-        records[i].q = cluster ? dq(rng) : q(rng);
-        records[i].kl = cluster ? dkl(rng) : kl(rng);
-        records[i].active = i % 10 == 9 ? 0 : 1;
-    }
-    return records;
-}
-
 const std::string& PathFor(std::size_t n)
 {
-    return bench::Files().PathFor("clustered", n, FieldRecords);
+    return bench::Files().PathFor("clustered", n, bench::ClusteredRecords);
 }
 
 constexpr double kRadius = 190;
@@ -55,7 +38,7 @@ BENCHMARK(BM_Density)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_DensityWindowSums(benchmark::State& state)
 {
     DensityCounter counter;
-    for (const MeasurementRecord& r : FieldRecords(1000)) counter.Add(r.q, r.kl);
+    for (const MeasurementRecord& r : bench::ClusteredRecords(1000)) counter.Add(r.q, r.kl);
     for (auto _ : state) {
         DensityGrid g = counter.Counts();
         benchmark::DoNotOptimize(g.Max());
