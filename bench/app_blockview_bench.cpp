@@ -5,36 +5,21 @@
 #include <cstdlib>
 
 #include "BenchApp.h"
+#include "BenchShell.h"
 #include "app/TForm1.h"
 
 using namespace geoskop;
 using geoskop::bench::App;
+using geoskop::bench::BenchShell;
 
 namespace {
-
-class QuietShell final : public Shell {
-public:
-    ModalResult ShowModal(DialogModel&) override { return ModalResult::Cancel; }
-    void Message(const std::string&) override {}
-    ModalResult Ask(const std::string&, const std::string&) override { return ModalResult::Cancel; }
-    bool OpenFile(FileDialogModel&) override { return false; }
-    bool SaveFile(FileDialogModel&) override { return false; }
-    std::optional<TColor> ChooseColor(TColor) override { return std::nullopt; }
-    std::string Popup(Menu&, int, int, const std::function<void(const std::string&)>&) override { return ""; }
-    Clipboard& SystemClipboard() override { return clipboard; }
-    bool ShellOpen(const std::string&) override { return false; }
-    void SetBusy(bool) override {}
-    void IoError(const std::string&) override { std::abort(); }
-    void Refresh() override {}
-    MemoryClipboard clipboard;
-};
 
 // A drag across the dip-direction bar at the designed size (geoskop6) or the chart
 // builds' larger picture.
 void BM_ScrollBar1Drag(benchmark::State& state)
 {
     App();
-    QuietShell shell;
+    BenchShell shell;
     TForm1 form(BuildVariant::Of(state.range(0) ? Build::Geoskop6c : Build::Geoskop6), shell, AppSettings{});
     form.Start();
     form.ScrollBar2Change(30);

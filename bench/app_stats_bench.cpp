@@ -3,76 +3,37 @@
 // with every circle drawn. Each figure is one whole command.
 #include <benchmark/benchmark.h>
 
-#include "BenchApp.h"
-#include <cstdlib>
-#include <map>
 #include <random>
+
+#include "BenchApp.h"
+#include "BenchShell.h"
+#include "BenchFiles.h"
 
 #include "app/TForm1.h"
 #include "files/MeasurementWriter.h"
 
 using namespace geoskop;
 using geoskop::bench::App;
+using geoskop::bench::BenchShell;
 
 namespace {
 
-// Opens the given file, answers every question with OK and ticks every box of the
-// results dialog.
-class BenchShell final : public Shell {
-public:
-    std::string file;
-    ModalResult ShowModal(DialogModel& dialog) override
-    {
-        if (auto* results = dynamic_cast<TBtnBottomDlg6*>(&dialog)) {
-            results->CheckBox1.checked = results->CheckBox2.checked = results->CheckBox3.checked = true;
-        }
-        return ModalResult::Ok;
-    }
-    void Message(const std::string&) override {}
-    ModalResult Ask(const std::string&, const std::string&) override { return ModalResult::Ok; }
-    bool OpenFile(FileDialogModel& d) override
-    {
-        d.fileName = file;
-        d.filterIndex = 1;
-        return true;
-    }
-    bool SaveFile(FileDialogModel&) override { return false; }
-    std::optional<TColor> ChooseColor(TColor) override { return std::nullopt; }
-    std::string Popup(Menu&, int, int, const std::function<void(const std::string&)>&) override { return ""; }
-    Clipboard& SystemClipboard() override { return clipboard; }
-    bool ShellOpen(const std::string&) override { return false; }
-    void SetBusy(bool) override {}
-    void IoError(const std::string&) override { std::abort(); }
-    void Refresh() override {}
-    MemoryClipboard clipboard;
-};
-
 // Field-like records: a cluster of poles about 130 / 60 over a uniform background.
-const std::string& File(std::size_t n)
+// Every question answered with OK, every box of the results dialog ticked.
+ModalResult TickEverything(DialogModel& dialog)
 {
-    static std::map<std::size_t, std::string> made;
-    auto& path = made[n];
-    if (path.empty()) {
-        path = "/tmp/geoskop-stats-bench-" + std::to_string(n) + ".TEK";
-        std::mt19937 rng(42);
-        std::uniform_real_distribution<double> q(0, 360), kl(0, 90);
-        std::normal_distribution<double> dq(130, 25), dkl(60, 12);
-        std::vector<MeasurementRecord> records(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const bool cluster = i % 3 != 0;
-            records[i].q = cluster ? dq(rng) : q(rng);
-            records[i].kl = cluster ? dkl(rng) : kl(rng);
-        }
-        if (WriteMeasurementFile(path, records)) std::abort();
+    if (auto* results = dynamic_cast<TBtnBottomDlg6*>(&dialog)) {
+        results->CheckBox1.checked = results->CheckBox2.checked = results->CheckBox3.checked = true;
     }
-    return path;
+    return ModalResult::Ok;
 }
 
 struct Window {
     explicit Window(std::size_t n) : form(BuildVariant::Of(Build::Geoskop6), shell, AppSettings{})
     {
         App();
-        shell.file = File(n);
+        shell.file = bench::Files().PathFor("clustered", n, bench::ClusteredRecords);
+        shell.onDialog = TickEverything;
         form.Start();
     }
     BenchShell shell;
@@ -101,7 +62,7 @@ BENCHMARK(BM_RoseCommand)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_ConeStatisticsCommand(benchmark::State& state)
 {
     Window w(static_cast<std::size_t>(state.range(0)));
-    w.form.ActiveFile = File(static_cast<std::size_t>(state.range(0)));
+    w.form.ActiveFile = w.shell.file;
     for (auto _ : state) {
         w.form.ConeAxisQ = 130;
         w.form.ConeAxisKl = 60;

@@ -2,14 +2,11 @@
 // statistics, each from the file on disk to its finished numbers.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "BenchFiles.h"
 #include "files/MeasurementWriter.h"
 #include "stats/ConeStatistics.h"
 #include "stats/DensityGrid.h"
@@ -19,62 +16,16 @@ using namespace geoskop;
 
 namespace {
 
-// Field-like records: a broad cluster of poles about 130 / 60 over a uniform background,
-// one record in ten not in use.
-std::vector<MeasurementRecord> FieldRecords(std::size_t n)
+const std::string& PathFor(std::size_t n)
 {
-    std::mt19937 rng(1234);
-    std::uniform_real_distribution<double> q(0, 360), kl(0, 90);
-    std::normal_distribution<double> dq(130, 25), dkl(60, 12);
-    std::vector<MeasurementRecord> records(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool cluster = i % 3 != 0;
-        records[i].q = cluster ? dq(rng) : q(rng);
-        records[i].kl = cluster ? dkl(rng) : kl(rng);
-        records[i].active = i % 10 == 9 ? 0 : 1;
-    }
-    return records;
-}
-
-class BenchFiles {
-public:
-    BenchFiles()
-    {
-        char pattern[] = "/tmp/geoskop-stats-bench-XXXXXX";
-        if (const char* made = mkdtemp(pattern)) dir_ = made;
-    }
-    ~BenchFiles()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::string& PathFor(std::size_t n)
-    {
-        auto it = paths_.find(n);
-        if (it == paths_.end()) {
-            const std::string path = dir_ + "/r" + std::to_string(n) + ".TEK";
-            WriteMeasurementFile(path, FieldRecords(n));
-            it = paths_.emplace(n, path).first;
-        }
-        return it->second;
-    }
-
-private:
-    std::string dir_;
-    std::map<std::size_t, std::string> paths_;
-};
-
-BenchFiles& Files()
-{
-    static BenchFiles files;
-    return files;
+    return bench::Files().PathFor("clustered", n, bench::ClusteredRecords);
 }
 
 constexpr double kRadius = 190;
 
 void BM_Density(benchmark::State& state)
 {
-    const std::string& path = Files().PathFor(static_cast<std::size_t>(state.range(0)));
+    const std::string& path = PathFor(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         DensityCount d = CountDensity(path);
         benchmark::DoNotOptimize(d.grid.Max());
@@ -87,7 +38,7 @@ BENCHMARK(BM_Density)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_DensityWindowSums(benchmark::State& state)
 {
     DensityCounter counter;
-    for (const MeasurementRecord& r : FieldRecords(1000)) counter.Add(r.q, r.kl);
+    for (const MeasurementRecord& r : bench::ClusteredRecords(1000)) counter.Add(r.q, r.kl);
     for (auto _ : state) {
         DensityGrid g = counter.Counts();
         benchmark::DoNotOptimize(g.Max());
@@ -97,7 +48,7 @@ BENCHMARK(BM_DensityWindowSums)->Unit(benchmark::kMicrosecond);
 
 void BM_Rose(benchmark::State& state)
 {
-    const std::string& path = Files().PathFor(static_cast<std::size_t>(state.range(0)));
+    const std::string& path = PathFor(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         RoseCount r = CountRose(path);
         benchmark::DoNotOptimize(r.classes.Max());
@@ -110,7 +61,7 @@ BENCHMARK(BM_Rose)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // holding every record; then the half-count angle's second pass.
 void BM_ConeStatistics(benchmark::State& state)
 {
-    const std::string& path = Files().PathFor(static_cast<std::size_t>(state.range(0)));
+    const std::string& path = PathFor(static_cast<std::size_t>(state.range(0)));
     const SelectionCone cone{130, 60, static_cast<double>(state.range(1))};
     std::size_t caught = 0;
     for (auto _ : state) {
@@ -125,7 +76,7 @@ BENCHMARK(BM_ConeStatistics)->Args({1000000, 25})->Args({1000000, 180})->Unit(be
 
 void BM_HalfCountAngle(benchmark::State& state)
 {
-    const std::string& path = Files().PathFor(static_cast<std::size_t>(state.range(0)));
+    const std::string& path = PathFor(static_cast<std::size_t>(state.range(0)));
     const SelectionCone cone{130, 60, 25};
     for (auto _ : state) {
         HalfCountResult h = HalfCountAngle(path, {130, 60}, cone, kRadius);

@@ -15,48 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "ScriptSession.h"
 #include "app/ScriptRunner.h"
 #include "geometry/NetProjection.h"
 
 namespace geoskop {
 namespace {
 
-AppSettings TestSettings()
-{
-    AppSettings s;
-    s.version = "6.0.0";
-    // The user's locale must not reach a transcript.
-    s.numbers.thousands = ".";
-    s.numbers.decimal = ",";
-    return s;
-}
-
-class Session {
-public:
-    explicit Session(const char* build = "geoskop6")
-        : runner_(std::make_unique<ScriptRunner>(*BuildVariant::Named(build), out_, TestSettings())),
-          start_(Picture())
-    {
-    }
-
-    int Run(const std::string& script)
-    {
-        out_.str("");
-        std::istringstream in(script);
-        return runner_->Run(in);
-    }
-    std::string Transcript() const { return out_.str(); }
-    TForm1& Form() { return runner_->Form(); }
-    QImage Picture() { return Form().Image1.Image().copy(); }
-    const QImage& Start() const { return start_; }
-    std::string Show(const std::string& name) { return Form().Inspect(name).value_or("?"); }
-    NetPoint PixelOf(double q, double kl) { return ProjectToNet(Form().Net, q, kl); }
-
-private:
-    std::ostringstream out_;
-    std::unique_ptr<ScriptRunner> runner_;
-    QImage start_;
-};
+using test::Session;
+using test::TestSettings;
 
 // The transcript lines that begin with `prefix`.
 std::vector<std::string> Lines(const std::string& transcript, const std::string& prefix)

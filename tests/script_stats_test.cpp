@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Records.h"
+#include "ScriptSession.h"
 #include "TestSupport.h"
 #include "app/ScriptRunner.h"
 #include "files/MeasurementWriter.h"
@@ -21,38 +22,10 @@
 namespace geoskop {
 namespace {
 
+using test::Session;
+using test::TestSettings;
+
 using test::Rec;
-
-class Session {
-public:
-    explicit Session(const char* build = "geoskop6")
-        : runner_(std::make_unique<ScriptRunner>(*BuildVariant::Named(build), out_, AppSettings{})), start_(Picture())
-    {
-    }
-    int Run(const std::string& script)
-    {
-        out_.str("");
-        std::istringstream in(script);
-        return runner_->Run(in);
-    }
-    std::string Transcript() const { return out_.str(); }
-    TForm1& Form() { return runner_->Form(); }
-    QImage Picture() { return Form().Image1.Image().copy(); }
-    const QImage& Start() const { return start_; }
-    std::string Show(const std::string& name) { return Form().Inspect(name).value_or("?"); }
-    // "X Y" of the net point of an orientation, for the mouse lines of a script.
-    std::string At(double q, double kl)
-    {
-        const NetPoint p = ProjectToNet(Form().Net, q, kl);
-        return std::to_string(p.x) + " " + std::to_string(p.y);
-    }
-    TColor Pixel(int x, int y) { return Form().Image1.Pixel(x, y); }
-
-private:
-    std::ostringstream out_;
-    std::unique_ptr<ScriptRunner> runner_;
-    QImage start_;
-};
 
 std::string FileOf(const std::vector<MeasurementRecord>& records, const char* name = "s.TEK")
 {

@@ -20,7 +20,6 @@
 #include "geometry/Round.h"
 #include "stats/ConeStatistics.h"
 #include "stats/DensityGrid.h"
-#include "stats/LineAngles.h"
 #include "stats/RoseClasses.h"
 
 using namespace geoskop;
@@ -169,7 +168,7 @@ TEST(ConeStatistics, AnglesFromVectorsAreThoseOfTheLines)
         const Vector3 a = DirectionVector(q1, kl1, kRadius), b = DirectionVector(q2, kl2, kRadius);
         ASSERT_EQ(AngleOfVectors(a, b), AngleBetweenLines(q1, kl1, q2, kl2, kRadius));
         const double h = half(rng);
-        ASSERT_EQ(ConeCatchesOfVectors(a, kl1, h, b), ConeCatches(q1, kl1, h, q2, kl2, kRadius));
+        ASSERT_EQ(ConeCatchesAtAngle(Degrees(AngleOfVectors(a, b)), kl1, h), ConeCatches(q1, kl1, h, q2, kl2, kRadius));
     }
 }
 

@@ -1,49 +1,11 @@
 #include "dialogs/AnalysisDialogs.h"
 
+#include "dialogs/Controls.h"
 #include "dialogs/NumberField.h"
 
 namespace geoskop {
 
 namespace {
-
-LabelControl NewLabel(const char* caption, Bounds b)
-{
-    LabelControl c;
-    c.caption = caption;
-    c.bounds = b;
-    return c;
-}
-EditControl NewEdit(const char* text, int maxLength, Bounds b)
-{
-    EditControl c;
-    c.text = text;
-    c.maxLength = maxLength;
-    c.bounds = b;
-    return c;
-}
-ButtonControl NewButton(const char* caption, Bounds b)
-{
-    ButtonControl c;
-    c.caption = caption;
-    c.bounds = b;
-    return c;
-}
-CheckBoxControl NewCheckBox(const char* caption, bool checked, Bounds b)
-{
-    CheckBoxControl c;
-    c.caption = caption;
-    c.checked = checked;
-    c.bounds = b;
-    return c;
-}
-RadioButtonControl NewRadio(const char* caption, bool checked, Bounds b)
-{
-    RadioButtonControl c;
-    c.caption = caption;
-    c.checked = checked;
-    c.bounds = b;
-    return c;
-}
 
 // The two columns of these dialogs repeat their row labels, so a refused field is named
 // by its column head and its row label together.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/ConeSelection.h"
 #include "files/MeasurementReader.h"
 #include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
-#include "stats/LineAngles.h"
 
 namespace geoskop {
 
@@ -103,7 +103,7 @@ ConeStatisticsResult ConeStatistics(const std::string& path, const SelectionCone
         if (!r.InUse()) continue;
         ++total;
         const Vector3 v = DirectionVector(r.q, r.kl, netRadius);
-        for (int k = ConeCatchesOfVectors(axis, cone.axisKl, cone.halfAngle, v); k > 0; --k)
+        for (int k = ConeCatchesAtAngle(Degrees(AngleOfVectors(axis, v)), cone.axisKl, cone.halfAngle); k > 0; --k)
             table.push_back({{r.q, r.kl}, v});
     }
     if (reader.Error()) {
