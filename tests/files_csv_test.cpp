@@ -47,9 +47,9 @@ TEST(MeasurementCsv, ReadsEverySeparatorHeaderAndLineEnd)
 TEST(MeasurementCsv, ReportsEveryBadLineWithItsNumber)
 {
     const char* text =
-        "dip direction,dip\n"  // 1: header
+        "first,second\n"       // 1: a header that names neither value
         "10,20\n"              // 2
-        "10,5;20\n"            // 3: a decimal comma in a semicolon file
+        "\"10,5\",20\n"         // 3: a decimal comma in a comma-separated file
         "abc,20\n"             // 4
         "10\n"                 // 5
         "10,20,30,40\n"        // 6
@@ -63,10 +63,12 @@ TEST(MeasurementCsv, ReportsEveryBadLineWithItsNumber)
         "0x10,20\n";           // 14
     const CsvImport r = ParseMeasurementCsv(text);
     struct Expect { std::size_t line; const char* reason; } expected[] = {
-        {3, "dip direction \"10,5\" is not a number (the decimal separator is a period)"},
+        {3, "dip direction \"10,5\" is not a number (a decimal comma is read only where fields are separated by a "
+            "semicolon or a tab)"},
         {4, "dip direction \"abc\" is not a number"},
         {5, "expected 2 columns (dip direction, dip) or 3 (and an in-use flag), found 1"},
-        {6, "expected 2 columns (dip direction, dip) or 3 (and an in-use flag), found 4"},
+        {6, "expected 2 columns (dip direction, dip) or 3 (and an in-use flag), found 4 (--select picks the columns to "
+            "read)"},
         {8, "dip direction 400 is outside 0-360"},
         {9, "dip -1 is outside 0-90"},
         {10, "dip direction \"nan\" is not a finite number"},
@@ -81,6 +83,111 @@ TEST(MeasurementCsv, ReportsEveryBadLineWithItsNumber)
         EXPECT_EQ(r.errors[i].reason, expected[i].reason);
     }
     EXPECT_EQ(r.records.size(), 1u);
+}
+
+// The conventions of field notebooks and other stereonet tools. Expected values worked
+// by hand: a strike s by the right-hand rule dips towards s + 90 (300 -> 30, 270 -> 0).
+TEST(MeasurementCsvConventions, ColumnsComeFromTheOptionsTheHeaderOrTheirPlace)
+{
+    CsvImportOptions dipFirst;
+    dipFirst.columns = CsvColumnOrder::DipAzimuth;
+    CsvImportOptions strike;
+    strike.strikeRhr = true;
+    CsvImportOptions select32;
+    select32.select = {3, 2};
+    CsvImportOptions selectFlag;
+    selectFlag.select = {2, 3, 1};
+    using S = CsvLayout::Source;
+    struct Case {
+        const char* text;
+        CsvImportOptions options;
+        std::vector<MeasurementRecord> records;
+        S source;
+    } cases[] = {
+        {"dip;dipdir\n30;120\n", {}, {Rec(120, 30)}, S::Header},
+        {"Dip Direction (deg),Dip (deg)\n120,30\n", {}, {Rec(120, 30)}, S::Header},
+        {"azimuth\tdip\tin_use\n120\t30\t0\n", {}, {Rec(120, 30, 0)}, S::Header},
+        {"id,strike,dip,note\n7,300,40,x\n", {}, {Rec(30, 40)}, S::Header},
+        {"ΓΚ;ΔΚ\n30;120\n", {}, {Rec(120, 30)}, S::Header},
+        {"x,y\n10,20\n", {}, {Rec(10, 20)}, S::Position},
+        {"30,120\n", dipFirst, {Rec(120, 30)}, S::Columns},
+        {"dipdir,dip\n30,120\n", dipFirst, {Rec(120, 30)}, S::Columns},  // the option wins over the names
+        {"0,10\n270,20\n", strike, {Rec(90, 10), Rec(0, 20)}, S::Position},
+        {"a,40,100,b\n", select32, {Rec(100, 40)}, S::Select},
+        {"0,100,40\n1,200,50\n", selectFlag, {Rec(100, 40, 0), Rec(200, 50)}, S::Select},
+        {"10,5;20,25\n30;40\n", {}, {Rec(10.5, 20.25), Rec(30, 40)}, S::Position},
+        {"10,5\t20\n", {}, {Rec(10.5, 20)}, S::Position},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CsvImport r = ParseMeasurementCsv(c.text, c.options);
+        EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? "" : r.errors[0].reason);
+        EXPECT_EQ(Pairs(r.records), Pairs(c.records));
+        EXPECT_EQ(r.layout.source, c.source);
+    }
+}
+
+TEST(MeasurementCsvConventions, TheSummarySaysEveryConversion)
+{
+    const CsvImport r = ParseMeasurementCsv("id;Strike;Dip;note\n1;120;35,5;a\n2;350;60;b\n");
+    ASSERT_TRUE(r.errors.empty());
+    EXPECT_EQ(Pairs(r.records), Pairs({Rec(210, 35.5), Rec(80, 60)}));
+    EXPECT_EQ(CsvImportSummary(r), (std::vector<std::string>{
+                                       "strike from column 2 \"Strike\", dip from column 3 \"Dip\" (named in the header)",
+                                       "the first line was a header and was skipped",
+                                       "ignored: column 1 \"id\", column 4 \"note\"",
+                                       "strike turned into dip direction by the right-hand rule (dip direction = strike "
+                                       "+ 90, modulo 360) in 2 records",
+                                       "a decimal comma read as the decimal point in 1 line",
+                                   }));
+    // Nothing converted, nothing said but where the values came from.
+    EXPECT_EQ(CsvImportSummary(ParseMeasurementCsv("10,20\n")),
+              (std::vector<std::string>{"dip direction from column 1, dip from column 2 (by position)"}));
+}
+
+TEST(MeasurementCsvConventions, BadLinesStayBadWhateverTheLayout)
+{
+    const struct {
+        const char* text;
+        std::size_t line;
+        const char* reason;
+    } cases[] = {
+        {"azimuth,dip,note\n10\n", 2, "expected at least 2 columns, found 1"},
+        {"strike,dip\n400,10\n", 2, "strike 400 is outside 0-360"},
+        {"1,2,3;4\n", 1, "dip direction \"1,2,3\" is not a number (one decimal separator, a period or a comma)"},
+        {"dd;dip\n10;95\n", 2, "dip 95 is outside 0-90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CsvImport r = ParseMeasurementCsv(c.text);
+        ASSERT_EQ(r.errors.size(), 1u);
+        EXPECT_EQ(r.errors[0].line, c.line);
+        EXPECT_EQ(r.errors[0].reason, c.reason);
+        EXPECT_TRUE(r.records.empty());
+    }
+}
+
+TEST(MeasurementCsvConventions, ColumnOrderOption)
+{
+    const struct {
+        const char* text;
+        CsvColumnOrder order;
+        bool strike;
+    } cases[] = {
+        {"dipdir,dip", CsvColumnOrder::AzimuthDip, false},
+        {"dip,dipdir", CsvColumnOrder::DipAzimuth, false},
+        {"strike,dip", CsvColumnOrder::AzimuthDip, true},
+        {"dip,azimuth", CsvColumnOrder::DipAzimuth, false},
+        {"dip,dip", CsvColumnOrder::Unset, false},
+        {"dipdir", CsvColumnOrder::Unset, false},
+        {"dipdir,dip,x", CsvColumnOrder::Unset, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool strike = false;
+        EXPECT_EQ(ParseColumnOrder(c.text, strike), c.order);
+        EXPECT_EQ(strike, c.strike);
+    }
 }
 
 TEST(MeasurementCsv, ANonNumericFirstLineIsOnlyAHeaderWhenNoFieldIsANumber)

@@ -10,7 +10,8 @@ namespace geoskop {
 std::optional<FileError> SavePictureBmp(const Canvas& picture, const std::string& path)
 {
     const std::vector<std::uint8_t> bytes = picture.EncodeBmp();
-    if (bytes.empty()) return FileError{FileError::Kind::Write, path, "the picture cannot be stored as a BMP file"};
+    if (bytes.empty()) return FileError{FileError::Kind::Write, path, "the picture cannot be stored as a BMP file", 0,
+                                           "Η ΕΙΚΟΝΑ ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΑΠΟΘΗΚΕΥΤΕΙ ΩΣ BMP"};
     SafeFileWriter writer(path);
     if (writer.Ok() && writer.Write(bytes.data(), bytes.size())) writer.Commit();
     return writer.Error();

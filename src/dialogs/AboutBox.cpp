@@ -9,20 +9,23 @@ TAboutBox::TAboutBox(bool compact, const std::string& version, const std::string
     ClientHeight = compact ? 337 : 351;
     const int w = ClientWidth - 16;
     Panel = {8, 8, w, ClientHeight - 56};
+    // The texts use the whole inside of the panel: in the narrow box of geoskop6k the
+    // longer lines need all of it.
+    const int textX = 11, textW = ClientWidth - 22;
     ProgramIcon = {(ClientWidth - 150) / 2, 16, 150, 173};
     ProductName.caption = "ΓΕΩΣΚΟΠ 32BIT";
-    ProductName.bounds = {16, 194, w - 16, 16};
+    ProductName.bounds = {textX, 194, textW, 16};
     Version.caption = "ΕΚΔΟΣΗ " + version;
-    Version.bounds = {16, 212, w - 16, 16};
+    Version.bounds = {textX, 212, textW, 16};
     Copyright.caption = "ΠΡΟΓΡΑΜΜΑ ΔΟΜΙΚΗΣ ΓΕΩΛΟΓΙΑΣ";
-    Copyright.bounds = {16, 230, w - 16, 16};
+    Copyright.bounds = {textX, 230, textW, 16};
     Comments.caption = "ΓΙΑ ΤΟΥΣ ΓΕΩΛΟΓΟΥΣ ΤΟΥ ΠΕΔΙΟΥ";
-    Comments.bounds = {16, 248, w - 16, 16};
+    Comments.bounds = {textX, 248, textW, 16};
     Year.caption = "2026";
-    Year.bounds = {16, 266, w - 16, 16};
+    Year.bounds = {textX, 266, textW, 16};
     LinkLabel.caption = link;
     LinkLabel.visible = !link.empty();
-    LinkLabel.bounds = {16, compact ? 272 : 284, w - 16, 16};
+    LinkLabel.bounds = {textX, compact ? 272 : 284, textW, 16};
     LinkLabel.hint = "Κάνε κλικ για να ανοίξει η προσωπική μου ιστοσελίδα.";
     LinkLabel.onClick = [this] {
         if (onOpenLink) onOpenLink(LinkLabel.caption);

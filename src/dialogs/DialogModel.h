@@ -31,6 +31,10 @@ struct EditControl {
     bool visible = true;
     int maxLength = 0;  // 0: no limit; counted in characters
     Bounds bounds;
+    // Set by the number reader when OK was refused because of this edit's text, so that
+    // the view can put the focus there; cleared when the edit is read again. It marks the
+    // edit, not the dialog's values, hence mutable: the reader takes the edits as const.
+    mutable bool refused = false;
 };
 
 struct CheckBoxControl {

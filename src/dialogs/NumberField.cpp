@@ -19,6 +19,7 @@ std::string Trimmed(const std::string& s)
 bool ReadNumberField(const EditControl& edit, const std::string& fieldName, double& value, std::string& error)
 {
     const NumberReading r = ReadNumber(edit.text);
+    edit.refused = !r.wellFormed;
     if (r.wellFormed) {
         value = r.value;
         return true;
@@ -31,6 +32,7 @@ bool ReadNumberField(const EditControl& edit, const std::string& fieldName, doub
 bool ReadNumberFields(std::span<const NumberField> fields, std::string& error)
 {
     std::vector<double> read(fields.size());
+    for (const NumberField& f : fields) f.edit.refused = false;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const NumberField& f = fields[i];
         if (f.edit.visible && !ReadNumberField(f.edit, f.label.caption, read[i], error)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Reading numbers from the edit fields of a dialog, with the refusal message that names
-// the field when a text is not a number.
+// the field when a text is not a number. A refused edit is marked (EditControl::refused)
+// so that the view can give it the focus.
 #include <span>
 #include <string>
 

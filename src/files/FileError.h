@@ -12,14 +12,23 @@ struct FileError {
     Kind kind = Kind::Open;
     std::string path;    // the file the user chose, never a temporary name
     std::string reason;  // the system's text ("No such file or directory") or our own
+    int errorNumber = 0;      // the errno behind `reason`; 0 for a reason of our own
+    std::string greekReason;  // our own reason in Greek, for the message box
 
-    // Greek, in the program's upper-case style, for the message box.
+    // Greek, in the program's upper-case style, for the message box. The common reasons
+    // of the system (missing file, no permission, a folder, disk full, read-only file
+    // system, input/output error) are said in Greek too; a rarer one keeps the system's
+    // own text.
     std::string Message() const;
+    // The reason as Message() gives it.
+    std::string GreekReasonText() const;
     // "PATH: cannot open: REASON", for the command line.
     std::string PlainMessage() const;
 
     // A FileError from errno as it stands.
     static FileError FromErrno(Kind kind, std::string path, int err);
+    // The Greek of a common errno, or "" for the others.
+    static std::string GreekSystemReason(int err);
 };
 
 }  // namespace geoskop

@@ -1,5 +1,6 @@
 #include "files/MeasurementCsv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -24,20 +25,106 @@ std::string_view Unquote(std::string_view s)
     return s;
 }
 
+char Separator(std::string_view line)
+{
+    if (line.find('\t') != std::string_view::npos) return '\t';
+    if (line.find(';') != std::string_view::npos) return ';';
+    return ',';
+}
+
+// A separator inside double quotes belongs to the field.
 std::vector<std::string_view> SplitFields(std::string_view line)
 {
-    char sep = ',';
-    if (line.find('\t') != std::string_view::npos) sep = '\t';
-    else if (line.find(';') != std::string_view::npos) sep = ';';
+    const char sep = Separator(line);
     std::vector<std::string_view> fields;
     std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = line.find(sep, start);
-        fields.push_back(Unquote(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
+    bool quoted = false;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] == '"') quoted = !quoted;
+        if (i == line.size() || (line[i] == sep && !quoted)) {
+            fields.push_back(Unquote(line.substr(start, i - start)));
+            start = i + 1;
+        }
     }
     return fields;
+}
+
+// A column title as it is compared: what stands in brackets (a unit) dropped, ASCII
+// letters in lower case, blanks and punctuation gone; other bytes (Greek) kept.
+std::string NameKey(std::string_view title)
+{
+    std::string key;
+    int depth = 0;
+    for (const char ch : title) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '(' || c == '[') ++depth;
+        else if (c == ')' || c == ']') depth = depth > 0 ? depth - 1 : 0;
+        else if (depth > 0) continue;
+        else if (c >= 'A' && c <= 'Z') key += static_cast<char>(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80) key += ch;
+    }
+    return key;
+}
+
+enum class ColumnRole { None, DipDirection, Strike, Dip, Flag };
+
+ColumnRole RoleOf(std::string_view title)
+{
+    static const struct {
+        const char* key;
+        ColumnRole role;
+    } kNames[] = {
+        {"dipdirection", ColumnRole::DipDirection}, {"dipdir", ColumnRole::DipDirection},
+        {"dipdirn", ColumnRole::DipDirection},      {"ddir", ColumnRole::DipDirection},
+        {"dd", ColumnRole::DipDirection},           {"dipazimuth", ColumnRole::DipDirection},
+        {"azimuth", ColumnRole::DipDirection},      {"azi", ColumnRole::DipDirection},
+        {"az", ColumnRole::DipDirection},           {"trend", ColumnRole::DipDirection},
+        {"ΔΚ", ColumnRole::DipDirection},           {"δκ", ColumnRole::DipDirection},
+        {"ΔΙΕΥΘΥΝΣΗΚΛΙΣΗΣ", ColumnRole::DipDirection}, {"διεύθυνσηκλίσης", ColumnRole::DipDirection},
+        {"strike", ColumnRole::Strike},             {"strikerhr", ColumnRole::Strike},
+        {"rhrstrike", ColumnRole::Strike},          {"ΠΑΡΑΤΑΞΗ", ColumnRole::Strike},
+        {"παράταξη", ColumnRole::Strike},
+        {"dip", ColumnRole::Dip},                   {"dipangle", ColumnRole::Dip},
+        {"plunge", ColumnRole::Dip},                {"inclination", ColumnRole::Dip},
+        {"ΓΚ", ColumnRole::Dip},                    {"γκ", ColumnRole::Dip},
+        {"ΓΩΝΙΑΚΛΙΣΗΣ", ColumnRole::Dip},           {"γωνίακλίσης", ColumnRole::Dip},
+        {"inuse", ColumnRole::Flag},                {"active", ColumnRole::Flag},
+    };
+    const std::string key = NameKey(title);
+    for (const auto& n : kNames) {
+        if (key == n.key) return n.role;
+    }
+    return ColumnRole::None;
+}
+
+// The header's names as a layout, when they name the azimuth and the dip.
+std::optional<CsvLayout> LayoutFromHeader(const std::vector<std::string_view>& fields)
+{
+    CsvLayout layout;
+    layout.source = CsvLayout::Source::Header;
+    layout.azimuthColumn = layout.dipColumn = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int column = static_cast<int>(i) + 1;
+        switch (RoleOf(fields[i])) {
+        case ColumnRole::DipDirection:
+        case ColumnRole::Strike:
+            if (layout.azimuthColumn == 0) {
+                layout.azimuthColumn = column;
+                layout.strike = RoleOf(fields[i]) == ColumnRole::Strike;
+            }
+            break;
+        case ColumnRole::Dip:
+            if (layout.dipColumn == 0) layout.dipColumn = column;
+            break;
+        case ColumnRole::Flag:
+            if (layout.flagColumn == 0) layout.flagColumn = column;
+            break;
+        case ColumnRole::None:
+            break;
+        }
+    }
+    if (layout.azimuthColumn == 0 || layout.dipColumn == 0) return std::nullopt;
+    return layout;
 }
 
 enum class NumberProblem { None, NotANumber, OutOfRange, NotFinite };
@@ -70,8 +157,21 @@ bool HasLetter(std::string_view s)
     return false;
 }
 
-std::optional<std::string> CheckNumber(std::string_view field, const char* name, double& value)
+std::optional<std::string> CheckNumber(std::string_view field, const char* name, bool commaAllowed, double& value,
+                                       bool& usedComma)
 {
+    // Where the fields are not separated by commas, "30,5" is thirty and a half.
+    std::string withPoint;
+    if (commaAllowed && field.find(',') != std::string_view::npos && field.find('.') == std::string_view::npos &&
+        field.find(',') == field.rfind(',')) {
+        withPoint = std::string(field);
+        withPoint[withPoint.find(',')] = '.';
+        double v;
+        if (ReadField(withPoint, v) != NumberProblem::NotANumber) {
+            usedComma = true;
+            field = withPoint;
+        }
+    }
     const std::string quoted = "\"" + std::string(field) + "\"";
     switch (ReadField(field, value)) {
     case NumberProblem::None:
@@ -85,29 +185,58 @@ std::optional<std::string> CheckNumber(std::string_view field, const char* name,
     }
     if (field.empty()) return std::string(name) + " is empty";
     std::string reason = std::string(name) + " " + quoted + " is not a number";
-    if (field.find(',') != std::string_view::npos) reason += " (the decimal separator is a period)";
+    if (field.find(',') != std::string_view::npos) {
+        reason += commaAllowed ? " (one decimal separator, a period or a comma)"
+                               : " (a decimal comma is read only where fields are separated by a semicolon or a tab)";
+    }
     return reason;
 }
 
-std::optional<std::string> ReadLine(std::string_view line, const CsvImportOptions& options, MeasurementRecord& record)
+// One data line into a record, by the layout. By position a line has 2 or 3 fields;
+// with named or selected columns it needs those and may have more.
+std::optional<std::string> ReadLine(std::string_view line, const CsvImportOptions& options, const CsvLayout& layout,
+                                    MeasurementRecord& record, bool& usedComma, bool& converted)
 {
     const std::vector<std::string_view> fields = SplitFields(line);
-    if (fields.size() < 2 || fields.size() > 3) {
+    const bool byPosition = layout.source == CsvLayout::Source::Position || layout.source == CsvLayout::Source::Columns;
+    if (byPosition && (fields.size() < 2 || fields.size() > 3)) {
         return "expected 2 columns (dip direction, dip) or 3 (and an in-use flag), found " +
-               std::to_string(fields.size());
+               std::to_string(fields.size()) + (fields.size() > 3 ? " (--select picks the columns to read)" : "");
     }
+    const int needed = std::max({layout.azimuthColumn, layout.dipColumn, layout.flagColumn});
+    if (!byPosition && static_cast<int>(fields.size()) < needed) {
+        return "expected at least " + std::to_string(needed) + " columns, found " + std::to_string(fields.size());
+    }
+    const bool commaAllowed = Separator(line) != ',';
+    const char* azimuthName = layout.strike ? "strike" : "dip direction";
     record = MeasurementRecord{};
-    if (auto e = CheckNumber(fields[0], "dip direction", record.q)) return e;
-    if (auto e = CheckNumber(fields[1], "dip", record.kl)) return e;
+    double azimuth = 0;
+    if (auto e = CheckNumber(fields[static_cast<std::size_t>(layout.azimuthColumn - 1)], azimuthName, commaAllowed,
+                             azimuth, usedComma)) {
+        return e;
+    }
+    if (auto e = CheckNumber(fields[static_cast<std::size_t>(layout.dipColumn - 1)], "dip", commaAllowed, record.kl,
+                             usedComma)) {
+        return e;
+    }
     if (options.checkRanges) {
-        if (record.q < 0 || record.q > 360) return "dip direction " + ShortestText(record.q) + " is outside 0-360";
+        if (azimuth < 0 || azimuth > 360) return std::string(azimuthName) + " " + ShortestText(azimuth) + " is outside 0-360";
         if (record.kl < 0 || record.kl > 90) return "dip " + ShortestText(record.kl) + " is outside 0-90";
     }
-    if (fields.size() == 3) {
-        if (fields[2] == "1") record.active = 1;
-        else if (fields[2] == "0") record.active = 0;
-        else return "in-use flag \"" + std::string(fields[2]) + "\" is not 0 or 1";
+    record.q = azimuth;
+    if (layout.strike) {
+        // Right-hand rule: the plane dips to the right of the strike direction.
+        record.q = std::fmod(azimuth + 90, 360.0);
+        if (record.q < 0) record.q += 360;
+        converted = true;
     }
+    std::string_view flag;
+    if (layout.flagColumn > 0) flag = fields[static_cast<std::size_t>(layout.flagColumn - 1)];
+    else if (byPosition && fields.size() == 3) flag = fields[2];
+    else return std::nullopt;
+    if (flag == "1") record.active = 1;
+    else if (flag == "0") record.active = 0;
+    else return "in-use flag \"" + std::string(flag) + "\" is not 0 or 1";
     return std::nullopt;
 }
 
@@ -116,6 +245,20 @@ std::optional<std::string> ReadLine(std::string_view line, const CsvImportOption
 CsvImport ParseMeasurementCsv(std::string_view text, const CsvImportOptions& options)
 {
     CsvImport result;
+    CsvLayout& layout = result.layout;
+    layout.strike = options.strikeRhr;
+    const bool dipFirst = options.columns == CsvColumnOrder::DipAzimuth;
+    if (!options.select.empty()) {
+        layout.source = CsvLayout::Source::Select;
+        layout.azimuthColumn = options.select[dipFirst ? 1 : 0];
+        layout.dipColumn = options.select[dipFirst ? 0 : 1];
+        if (options.select.size() > 2) layout.flagColumn = options.select[2];
+    } else if (options.columns != CsvColumnOrder::Unset) {
+        layout.source = CsvLayout::Source::Columns;
+        layout.azimuthColumn = dipFirst ? 2 : 1;
+        layout.dipColumn = dipFirst ? 1 : 2;
+    }
+
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     bool first = true;
     std::size_t lineNumber = 0;
@@ -133,17 +276,86 @@ CsvImport ParseMeasurementCsv(std::string_view text, const CsvImportOptions& opt
             for (std::string_view f : fields) anyNumber = anyNumber || IsNumber(f);
             if (!anyNumber && HasLetter(line)) {
                 result.hadHeader = true;
+                for (std::string_view f : fields) layout.header.emplace_back(f);
+                if (layout.source == CsvLayout::Source::Position) {
+                    if (std::optional<CsvLayout> named = LayoutFromHeader(fields)) {
+                        named->strike = named->strike || options.strikeRhr;
+                        named->header = layout.header;
+                        layout = *named;
+                    }
+                }
                 continue;
             }
         }
         MeasurementRecord r;
-        if (auto reason = ReadLine(line, options, r)) {
+        bool usedComma = false, converted = false;
+        if (auto reason = ReadLine(line, options, layout, r, usedComma, converted)) {
             result.errors.push_back({lineNumber, *reason});
         } else {
             result.records.push_back(r);
+            result.decimalCommaLines += usedComma ? 1 : 0;
+            result.strikesConverted += converted ? 1 : 0;
         }
+        layout.widest = std::max(layout.widest, static_cast<int>(SplitFields(line).size()));
     }
     return result;
+}
+
+std::vector<std::string> CsvImportSummary(const CsvImport& import)
+{
+    const CsvLayout& l = import.layout;
+    auto column = [&l](int c) {
+        std::string s = "column " + std::to_string(c);
+        if (c >= 1 && c <= static_cast<int>(l.header.size())) s += " \"" + l.header[static_cast<std::size_t>(c - 1)] + "\"";
+        return s;
+    };
+    const char* why = "";
+    switch (l.source) {
+    case CsvLayout::Source::Position: why = "by position"; break;
+    case CsvLayout::Source::Columns: why = "by --columns"; break;
+    case CsvLayout::Source::Header: why = "named in the header"; break;
+    case CsvLayout::Source::Select: why = "by --select"; break;
+    }
+    std::vector<std::string> lines;
+    lines.push_back(std::string(l.strike ? "strike" : "dip direction") + " from " + column(l.azimuthColumn) + ", dip from " +
+                    column(l.dipColumn) + (l.flagColumn > 0 ? ", in-use flag from " + column(l.flagColumn) : "") + " (" +
+                    why + ")");
+    if (import.hadHeader) lines.push_back("the first line was a header and was skipped");
+    if (l.source == CsvLayout::Source::Header || l.source == CsvLayout::Source::Select) {
+        std::string ignored;
+        for (int c = 1; c <= std::max(l.widest, static_cast<int>(l.header.size())); ++c) {
+            if (c == l.azimuthColumn || c == l.dipColumn || c == l.flagColumn) continue;
+            ignored += (ignored.empty() ? "" : ", ") + column(c);
+        }
+        if (!ignored.empty()) lines.push_back("ignored: " + ignored);
+    }
+    if (import.strikesConverted > 0) {
+        lines.push_back("strike turned into dip direction by the right-hand rule (dip direction = strike + 90, modulo 360) in " +
+                        std::to_string(import.strikesConverted) + (import.strikesConverted == 1 ? " record" : " records"));
+    }
+    if (import.decimalCommaLines > 0) {
+        lines.push_back("a decimal comma read as the decimal point in " + std::to_string(import.decimalCommaLines) +
+                        (import.decimalCommaLines == 1 ? " line" : " lines"));
+    }
+    return lines;
+}
+
+CsvColumnOrder ParseColumnOrder(std::string_view text, bool& strike)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) return CsvColumnOrder::Unset;
+    const ColumnRole a = RoleOf(text.substr(0, comma));
+    const ColumnRole b = RoleOf(text.substr(comma + 1));
+    auto isAzimuth = [](ColumnRole r) { return r == ColumnRole::DipDirection || r == ColumnRole::Strike; };
+    if (isAzimuth(a) && b == ColumnRole::Dip) {
+        strike = a == ColumnRole::Strike;
+        return CsvColumnOrder::AzimuthDip;
+    }
+    if (a == ColumnRole::Dip && isAzimuth(b)) {
+        strike = b == ColumnRole::Strike;
+        return CsvColumnOrder::DipAzimuth;
+    }
+    return CsvColumnOrder::Unset;
 }
 
 std::string MeasurementCsvHeader()

@@ -5,9 +5,22 @@
 // Import reads one record a line: dip direction, dip and optionally an in-use flag (0 or
 // 1; 1 when absent). Fields are separated by a tab, a semicolon or a comma (looked for in
 // that order on each line), may be padded with blanks and wrapped in double quotes, and
-// use a period as the decimal separator. The first non-blank line is a header when none
-// of its fields is a number and one holds a letter. Blank lines are skipped. Every bad
-// line is reported; a caller writes nothing unless there is none.
+// use a period as the decimal separator; where the separator is a semicolon or a tab, a
+// decimal comma is read too. The first non-blank line is a header when none of its
+// fields is a number and one holds a letter. Blank lines are skipped. Every bad line is
+// reported; a caller writes nothing unless there is none.
+//
+// Which columns hold what, in this order of precedence:
+//   - options.select: the 1-based columns of the two values (and of the flag, third);
+//     every other column is ignored;
+//   - the header's names ("dip direction", "dipdir", "azimuth", "strike", "dip",
+//     "in_use" ...), when it names the azimuth and the dip; other columns are ignored;
+//   - the first two columns (and a third for the flag).
+// options.columns says which of the two comes first where the columns are not named
+// (the header's names are not read when it is given). The azimuth is a strike by the
+// right-hand rule when options.strikeRhr is set or the header calls it "strike"; it is
+// turned into dip direction = strike + 90 (modulo 360). Everything done to the values is
+// counted in the result so that the caller can say so.
 //
 // Export writes the header "dip_direction,dip,in_use" and one line per record with the
 // shortest text that reads back as the same double, so an export imports back to the
@@ -27,18 +40,46 @@ struct CsvLineError {
     std::string reason;
 };
 
+enum class CsvColumnOrder { Unset, AzimuthDip, DipAzimuth };
+
 struct CsvImportOptions {
     // Dip directions outside 0-360 and dips outside 0-90 are bad lines unless this is off.
     bool checkRanges = true;
+    CsvColumnOrder columns = CsvColumnOrder::Unset;  // --columns dipdir,dip | dip,dipdir
+    bool strikeRhr = false;                          // --strike-rhr
+    std::vector<int> select;                         // --select A,B[,FLAG], 1-based
+};
+
+// Where the values were found, and how.
+struct CsvLayout {
+    enum class Source { Position, Columns, Header, Select };
+    Source source = Source::Position;
+    int azimuthColumn = 1;  // 1-based
+    int dipColumn = 2;
+    int flagColumn = 0;     // 0: none named; by position a third column is the flag
+    bool strike = false;    // the azimuth column holds strikes (right-hand rule)
+    std::vector<std::string> header;  // the header's fields, when there was one
+    int widest = 0;                   // the most fields a data line had
 };
 
 struct CsvImport {
     std::vector<MeasurementRecord> records;  // active = 1 or the flag given, reserved zero
     std::vector<CsvLineError> errors;
     bool hadHeader = false;
+    CsvLayout layout;
+    std::size_t decimalCommaLines = 0;  // lines whose numbers had a decimal comma
+    std::size_t strikesConverted = 0;   // records whose strike became a dip direction
 };
 
 CsvImport ParseMeasurementCsv(std::string_view text, const CsvImportOptions& options = {});
+
+// What an import did, one line each, for the summary the tool prints: the columns used
+// and why, the columns ignored, every conversion. The first line counts the records.
+std::vector<std::string> CsvImportSummary(const CsvImport& import);
+
+// "dipdir,dip" / "dip,dipdir" (also "dip direction", "azimuth", "strike") for --columns;
+// Unset for anything else. A strike named here sets `strike`.
+CsvColumnOrder ParseColumnOrder(std::string_view text, bool& strike);
 
 std::string MeasurementCsvHeader();  // with its line end
 std::string MeasurementCsvLine(const MeasurementRecord& record);  // with its line end

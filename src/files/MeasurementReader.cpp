@@ -107,7 +107,8 @@ bool MeasurementReader::Fill()
             break;
         }
         if (n == 0) {
-            error_ = FileError{FileError::Kind::Read, path_, "the file ended early (it changed while being read)"};
+            error_ = FileError{FileError::Kind::Read, path_, "the file ended early (it changed while being read)", 0,
+                               "ΤΟ ΑΡΧΕΙΟ ΤΕΛΕΙΩΣΕ ΝΩΡΙΤΕΡΑ (ΑΛΛΑΞΕ ΚΑΤΑ ΤΗΝ ΑΝΑΓΝΩΣΗ)"};
             break;
         }
         got += static_cast<std::size_t>(n);

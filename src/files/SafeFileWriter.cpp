@@ -91,7 +91,13 @@ void SafeFileWriter::Fail(int err, const std::string& what)
     if (error_) return;
     std::string reason = std::generic_category().message(err);
     if (!what.empty()) reason = what + ": " + reason;
-    error_ = FileError{FileError::Kind::Write, target_, reason};
+    error_ = FileError{FileError::Kind::Write, target_, reason, err, ""};
+    if (!what.empty()) {
+        // Only the temporary file's creation has a reason of its own.
+        const std::string system = FileError::GreekSystemReason(err);
+        error_->greekReason = "ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΓΡΑΦΤΕΙ ΑΡΧΕΙΟ ΣΤΟ ΦΑΚΕΛΟ : " +
+                              (system.empty() ? std::generic_category().message(err) : system);
+    }
     Discard();
 }
 
@@ -106,7 +112,8 @@ void SafeFileWriter::Discard()
         tempPath_.clear();
     }
     buffer_.clear();
-    if (!committed_ && !error_) error_ = FileError{FileError::Kind::Write, target_, "the save was abandoned"};
+    if (!committed_ && !error_) error_ = FileError{FileError::Kind::Write, target_, "the save was abandoned", 0,
+                                                    "Η ΑΠΟΘΗΚΕΥΣΗ ΔΕΝ ΟΛΟΚΛΗΡΩΘΗΚΕ"};
 }
 
 bool SafeFileWriter::Flush()

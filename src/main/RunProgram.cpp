@@ -6,12 +6,16 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/AppSettings.h"
 #include "app/ScriptRunner.h"
@@ -20,6 +24,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
 #include "main/RuntimeDir.h"
+#include "main/Translation.h"
 
 namespace geoskop {
 
@@ -29,24 +34,84 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     bool help = false;
+    bool version = false;
     std::string error;
 };
+
+// The size of the window's picture after a session: a common laptop screen.
+constexpr int kWindowShotWidth = 1280;
+constexpr int kWindowShotHeight = 800;
+
+// Qt's own command-line options, which QApplication takes out of argv itself, and whether
+// each is followed by a value. Everything else that is not ours is refused.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"-platform", true}, {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
+    {"-display", true},  {"-geometry", true},           {"-qwindowgeometry", true}, {"-qwindowtitle", true},
+    {"-qwindowicon", true}, {"-style", true},           {"-stylesheet", true},    {"-session", true},
+    {"-reverse", false}, {"-widgetcount", false},       {"-nograb", false},       {"-dograb", false},
+    {"-sync", false},
+};
+
+const QtOption* FindQtOption(const std::string& a)
+{
+    for (const QtOption& o : kQtOptions) {
+        const std::string name = o.name;
+        // Qt also takes -style=NAME.
+        if (a == name || (o.takesValue && a.starts_with(name + "="))) return &o;
+    }
+    return nullptr;
+}
 
 Options ParseOptions(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && o.error.empty(); ++i) {
         const std::string a = argv[i];
-        if ((a == "--script" || a == "--screenshot") && i + 1 < argc) {
+        if (a == "--script" || a == "--screenshot") {
+            if (i + 1 >= argc) {
+                o.error = a + " needs a file name";
+                break;
+            }
             (a == "--script" ? o.script : o.screenshot) = argv[++i];
-        } else if (a == "--script" || a == "--screenshot") {
-            o.error = a + " needs a file name";
+        } else if (a.starts_with("--script=") || a.starts_with("--screenshot=")) {
+            const std::size_t eq = a.find('=');
+            (a.starts_with("--script=") ? o.script : o.screenshot) = a.substr(eq + 1);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (const QtOption* qt = FindQtOption(a)) {
+            if (qt->takesValue && a.find('=') == std::string::npos) {
+                if (i + 1 >= argc) o.error = a + " needs a value";
+                ++i;
+            }
+        } else if (a.starts_with("-")) {
+            o.error = "unknown option " + a;
+        } else {
+            o.error = "unexpected argument " + a;
         }
-        // Anything else is left to Qt (-platform, -style ...).
     }
     return o;
+}
+
+void PrintUsage(std::ostream& out, const char* program)
+{
+    out << "usage: " << program << " [--script FILE|-] [--screenshot FILE.png]\n"
+        << "       " << program << " --help | --version\n"
+        << "\n"
+        << "Without options the window opens.\n"
+        << "  --script FILE        run a session script headless (FILE - : standard input) and\n"
+        << "                       print its transcript; no display is needed\n"
+        << "  --screenshot FILE    open the window, save it as a PNG once it is up, and end;\n"
+        << "                       with --script: the window as the session left it\n"
+        << "  --help               show this text\n"
+        << "  --version            show the program's version\n"
+        << "Qt's own options (-platform NAME, -style NAME, -display NAME, -reverse ...) are\n"
+        << "passed to Qt.\n";
 }
 
 AppSettings Settings()
@@ -66,28 +131,55 @@ void KeepCNumbers()
     std::setlocale(LC_NUMERIC, "C");
 }
 
-int RunSession(const BuildVariant& variant, const std::string& file, int argc, char** argv)
+// The main window with the state a session left, drawn offscreen and saved as a PNG.
+bool SaveWindowPicture(TForm1& form, const std::string& path)
 {
-    // A session needs fonts and images but no display.
+    MainWindow window(form);
+    window.setGeometry(0, 0, kWindowShotWidth, kWindowShotHeight);
+    window.show();
+    QCoreApplication::processEvents();
+    return window.grab().save(QString::fromStdString(path), "PNG");
+}
+
+int RunSession(const BuildVariant& variant, const std::string& file, const std::optional<std::string>& screenshot,
+               int argc, char** argv)
+{
+    // A session needs fonts and images but no display; widgets only for the window's picture.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureRuntimeDir();
-    QGuiApplication app(argc, argv);
+    std::unique_ptr<QGuiApplication> app;
+    if (screenshot) {
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
     KeepCNumbers();
     AppSettings settings = Settings();
     settings.numbers = NumberFormat::Fixed();
-    if (file == "-") return RunScript(variant, std::cin, std::cout, settings);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        // In the transcript's own form, so that whoever reads transcripts sees it too.
-        std::string quoted;
-        for (const char c : file) {
-            if (c == '"' || c == '\\') quoted += '\\';
-            quoted += c;
+    std::ifstream in;
+    if (file != "-") {
+        in.open(file, std::ios::binary);
+        if (!in) {
+            const int err = errno;
+            // In the transcript's own form, so that whoever reads transcripts sees it too.
+            std::string quoted;
+            for (const char c : file) {
+                if (c == '"' || c == '\\') quoted += '\\';
+                quoted += c;
+            }
+            std::cout << "error \"cannot open the script " << quoted << "\"\n";
+            std::cerr << variant.programName << ": cannot open the script " << file << ": "
+                      << std::generic_category().message(err) << "\n";
+            return 2;
         }
-        std::cout << "error \"cannot open the script " << quoted << "\"\n";
-        return 2;
     }
-    return RunScript(variant, in, std::cout, settings);
+    ScriptRunner runner(variant, std::cout, settings);
+    const int rc = runner.Run(file == "-" ? std::cin : in);
+    if (screenshot && !SaveWindowPicture(runner.Form(), *screenshot)) {
+        std::cerr << variant.programName << ": cannot write " << *screenshot << "\n";
+        return rc == 0 ? 1 : rc;
+    }
+    return rc;
 }
 
 int RunWindow(const BuildVariant& variant, const std::optional<std::string>& screenshot, int argc, char** argv)
@@ -96,6 +188,8 @@ int RunWindow(const BuildVariant& variant, const std::optional<std::string>& scr
     QApplication app(argc, argv);
     KeepCNumbers();
     QApplication::setApplicationName(QString::fromUtf8(variant.programName));
+    QTranslator greek;
+    InstallQtTranslation(greek, TranslationsFolder(QCoreApplication::applicationDirPath()));
     AppSettings settings = Settings();
     settings.numbers = LocaleNumbers(QLocale::system());
 
@@ -127,13 +221,20 @@ int RunProgram(Build build, int argc, char** argv)
 {
     const BuildVariant& variant = BuildVariant::Of(build);
     const Options options = ParseOptions(argc, argv);
-    if (!options.error.empty() || options.help) {
-        std::ostream& out = options.help ? std::cout : std::cerr;
-        if (!options.error.empty()) out << variant.programName << ": " << options.error << "\n";
-        out << "usage: " << variant.programName << " [--script FILE|-] [--screenshot FILE.png]\n";
-        return options.help ? 0 : 2;
+    if (!options.error.empty()) {
+        std::cerr << variant.programName << ": " << options.error << "\n";
+        PrintUsage(std::cerr, variant.programName);
+        return 2;
     }
-    if (options.script) return RunSession(variant, *options.script, argc, argv);
+    if (options.help) {
+        PrintUsage(std::cout, variant.programName);
+        return 0;
+    }
+    if (options.version) {
+        std::cout << variant.programName << " " << GEOSKOP_VERSION << "\n";
+        return 0;
+    }
+    if (options.script) return RunSession(variant, *options.script, options.screenshot, argc, argv);
     return RunWindow(variant, options.screenshot, argc, argv);
 }
 

@@ -14,8 +14,10 @@
 #include <QStyle>
 
 #include "dialogs/AboutBox.h"
+#include "dialogs/AnalysisDialogs.h"
 #include "dialogs/DualListDlg.h"
 #include "qt/Fonts.h"
+#include "qt/MessageBoxes.h"
 #include "net/ProgramArt.h"
 
 namespace geoskop {
@@ -59,16 +61,31 @@ bool SameItems(const QListWidget& view, const ListControl& list)
     return true;
 }
 
+// A line of the About box is never cut: where the font of this machine is wider than
+// the box was drawn for, the line takes a smaller size of the same font.
+void FitText(QWidget& w)
+{
+    auto* label = qobject_cast<QLabel*>(&w);
+    if (!label || label->text().isEmpty()) return;
+    QFont f = label->font();
+    while (QFontMetrics(f).horizontalAdvance(label->text()) > label->contentsRect().width() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+    if (f != label->font()) label->setFont(f);
+}
+
 }  // namespace
 
 DialogView::DialogView(DialogModel& model, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, FixedDialogFlags()),
       model_(model)
 {
     reportRefusal = [this](const std::string& error) {
-        QMessageBox::warning(this, Q(model_.Caption), Q(error));
+        ShowMessageBox(QMessageBox::Warning, Q(model_.Caption), Q(error), QMessageBox::Ok, this);
     };
     setFont(DialogFont());
+    // The focal-mechanism dialog is an ordinary window in the system font.
+    if (dynamic_cast<TForm2*>(&model_)) setFont(SystemFont());
     setWindowTitle(Q(model_.Caption));
     setFixedSize(model_.ClientWidth, model_.ClientHeight);
     radios_.setExclusive(true);
@@ -251,6 +268,7 @@ void DialogView::Sync()
             bounds = m.bounds;
         }
         Place(*b.widget, bounds);
+        if (dynamic_cast<TAboutBox*>(&model_)) FitText(*b.widget);
         b.widget->setVisible(visible);
     }
     if (focus && isVisible()) focus->setFocus(Qt::OtherFocusReason);
@@ -270,6 +288,16 @@ void DialogView::TryAccept()
     if (!model_.OKBtnClick(error)) {
         reportRefusal(error);
         Sync();
+        // The user corrects the refused number next: the focus goes to it, its text
+        // selected so that typing replaces it.
+        for (const Bound& b : bound_) {
+            auto* edit = std::get_if<EditControl*>(&b.control);
+            if (edit && (*edit)->refused && b.widget->isVisible()) {
+                b.widget->setFocus(Qt::OtherFocusReason);
+                static_cast<QLineEdit*>(b.widget)->selectAll();
+                break;
+            }
+        }
         return;
     }
     accept();

@@ -18,7 +18,7 @@ QStringList NameFilters(const std::string& filter)
     return filters;
 }
 
-bool RunFileDialog(FileDialogModel& model, bool save, QWidget* parent)
+bool RunFileDialog(FileDialogModel& model, bool save, QWidget* parent, const QString& startFolder)
 {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -34,16 +34,17 @@ bool RunFileDialog(FileDialogModel& model, bool save, QWidget* parent)
         dialog.selectNameFilter(filters[index - 1]);
     }
 
-    // Start where the last file was, or in the working directory; a pattern such as
-    // "*.TEK" is not a file to propose.
+    // Start where the user's files are: the folder of the last file chosen, or of this
+    // dialog's own last file, or the working directory. The dialog's own last file is
+    // proposed again when it lies there; a pattern such as "*.TEK" is not a file to
+    // propose.
     const QString last = QString::fromStdString(model.fileName);
-    if (!last.isEmpty() && !last.contains(QLatin1Char('*')) && !last.contains(QLatin1Char('?'))) {
-        const QFileInfo info(last);
-        dialog.setDirectory(info.absolutePath());
-        dialog.selectFile(info.fileName());
-    } else {
-        dialog.setDirectory(QDir::currentPath());
-    }
+    const bool hasLast = !last.isEmpty() && !last.contains(QLatin1Char('*')) && !last.contains(QLatin1Char('?'));
+    const QFileInfo lastInfo(last);
+    QString folder = startFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = hasLast ? lastInfo.absolutePath() : QDir::currentPath();
+    dialog.setDirectory(folder);
+    if (hasLast && QDir(lastInfo.absolutePath()) == QDir(folder)) dialog.selectFile(lastInfo.fileName());
 
     if (dialog.exec() != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();

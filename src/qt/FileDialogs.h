@@ -16,6 +16,9 @@ namespace geoskop {
 QStringList NameFilters(const std::string& filter);
 
 // True when the user confirmed a file; fileName and filterIndex are then set.
-bool RunFileDialog(FileDialogModel& model, bool save, QWidget* parent);
+// The dialog starts in `startFolder` when one is given (the folder of the last file the
+// user chose in any of the program's file dialogs), else in the folder of the model's own
+// last file, else in the working folder.
+bool RunFileDialog(FileDialogModel& model, bool save, QWidget* parent, const QString& startFolder = QString());
 
 }  // namespace geoskop

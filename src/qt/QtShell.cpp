@@ -2,16 +2,21 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
 
+#include "app/TForm8.h"
+#include "qt/ChartWindow.h"
 #include "qt/DialogView.h"
 #include "qt/FileDialogs.h"
 #include "qt/MainWindow.h"
 #include "qt/MenuView.h"
+#include "qt/MessageBoxes.h"
+#include "qt/QtChartControl.h"
 
 namespace geoskop {
 
@@ -29,7 +34,7 @@ const QString kTitle = QStringLiteral("ΓΕΩΣΚΟΠ");
 
 QWidget* QtShell::Parent() const
 {
-    return window_;
+    return modal_ ? modal_ : window_;
 }
 
 ModalResult QtShell::ShowModal(DialogModel& dialog)
@@ -40,24 +45,28 @@ ModalResult QtShell::ShowModal(DialogModel& dialog)
 
 void QtShell::Message(const std::string& text)
 {
-    QMessageBox::information(Parent(), kTitle, Q(text), QMessageBox::Ok);
+    ShowMessageBox(QMessageBox::Information, kTitle, Q(text), QMessageBox::Ok, Parent());
 }
 
 ModalResult QtShell::Ask(const std::string& text, const std::string& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel, Parent());
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok ? ModalResult::Ok : ModalResult::Cancel;
+    const auto pressed = ShowMessageBox(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
+                                        Parent(), QMessageBox::Ok);
+    return pressed == QMessageBox::Ok ? ModalResult::Ok : ModalResult::Cancel;
 }
 
 bool QtShell::OpenFile(FileDialogModel& dialog)
 {
-    return RunFileDialog(dialog, false, Parent());
+    if (!RunFileDialog(dialog, false, Parent(), lastFolder_)) return false;
+    lastFolder_ = QFileInfo(Q(dialog.fileName)).absolutePath();
+    return true;
 }
 
 bool QtShell::SaveFile(FileDialogModel& dialog)
 {
-    return RunFileDialog(dialog, true, Parent());
+    if (!RunFileDialog(dialog, true, Parent(), lastFolder_)) return false;
+    lastFolder_ = QFileInfo(Q(dialog.fileName)).absolutePath();
+    return true;
 }
 
 std::optional<TColor> QtShell::ChooseColor(TColor current)
@@ -102,12 +111,43 @@ void QtShell::SetBusy(bool busy)
 
 void QtShell::IoError(const std::string& text)
 {
-    QMessageBox::critical(Parent(), kTitle, Q(text), QMessageBox::Ok);
+    ShowMessageBox(QMessageBox::Critical, kTitle, Q(text), QMessageBox::Ok, Parent());
 }
 
 void QtShell::Refresh()
 {
     if (window_) window_->RepaintNow();
+}
+
+std::unique_ptr<ChartControl> QtShell::CreateChartControl()
+{
+    return std::make_unique<QtChartControl>();
+}
+
+void QtShell::ShowChartWindow(TForm8& form)
+{
+    ChartWindow window(form, dynamic_cast<QtChartControl*>(&form.Chart()), Parent());
+    QWidget* const before = modal_;
+    modal_ = &window;
+    window.exec();
+    modal_ = before;
+}
+
+void QtShell::PrinterSetup()
+{
+    printing_.Setup(Parent());
+}
+
+PrintChoice QtShell::ChoosePrinter()
+{
+    return printing_.Choose(Parent());
+}
+
+std::pair<int, int> QtShell::PictureResolution() const
+{
+    if (!window_) return Shell::PictureResolution();
+    const QWidget& picture = window_->Picture();
+    return {picture.logicalDpiX(), picture.logicalDpiY()};
 }
 
 }  // namespace geoskop

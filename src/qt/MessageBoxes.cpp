@@ -1,0 +1,23 @@
+#include "qt/MessageBoxes.h"
+
+namespace geoskop {
+
+Qt::WindowFlags FixedDialogFlags()
+{
+    // Without CustomizeWindowHint the title and close-box hints are ignored and the
+    // window manager decorates the window as it likes, usually with minimise and
+    // maximise buttons.
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
+QMessageBox::StandardButton ShowMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent,
+                                           QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent, FixedDialogFlags());
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace geoskop

@@ -1,0 +1,18 @@
+#pragma once
+// The program's message boxes: fixed windows with a title and a close box only, like
+// its dialogs, so that no window manager offers to minimise or maximise them.
+#include <QMessageBox>
+#include <QString>
+
+namespace geoskop {
+
+// Shows a modal message box and returns the button pressed.
+QMessageBox::StandardButton ShowMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent,
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// The window flags of a fixed dialog: title and close box, nothing the window manager
+// may add of its own accord.
+Qt::WindowFlags FixedDialogFlags();
+
+}  // namespace geoskop

@@ -1,0 +1,54 @@
+// The Qt shell's "open" of a program really starts it: the help command hands it the
+// absolute path of the viewer beside the program, which may lie in a folder whose name
+// holds blanks or a '#'.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+
+#include "TestSupport.h"
+#include "qt/QtShell.h"
+
+using namespace geoskop;
+
+namespace {
+
+bool AppearsWithin(const std::filesystem::path& file, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (std::filesystem::exists(file)) return true;
+        QThread::msleep(20);
+    }
+    return std::filesystem::exists(file);
+}
+
+}  // namespace
+
+TEST(QtShellOpen, StartsTheProgramAtAnAbsolutePath)
+{
+    const std::filesystem::path dir = std::filesystem::path(test::TempDir()) / "help viewer #1";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path viewer = dir / "VIEWAID.exe";
+    const std::filesystem::path started = dir / "started";
+    std::ofstream(viewer) << "#!/bin/sh\necho started > \"$(dirname \"$0\")/started\"\n";
+    ASSERT_EQ(chmod(viewer.c_str(), 0755), 0);
+
+    QtShell shell;
+    EXPECT_TRUE(shell.ShellOpen(viewer.string()));
+    EXPECT_TRUE(AppearsWithin(started, 10000)) << "the viewer was not started";
+}
+
+TEST(QtShellOpen, AProgramThatCannotRunIsReported)
+{
+    const std::filesystem::path viewer = std::filesystem::path(test::TempDir()) / "VIEWAID.exe";
+    std::ofstream(viewer) << "not a program";
+    ASSERT_EQ(chmod(viewer.c_str(), 0644), 0);
+    QtShell shell;
+    EXPECT_FALSE(shell.ShellOpen(viewer.string()));
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The help viewer's window: the chosen document rendered from Markdown, its table of
+// contents built from its headings, a search field, and the pictures the document
+// shows. Links to another document of the folder open it here; links to the web go to
+// the desktop's browser.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QString>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <vector>
+
+#include "GuideFiles.h"
+
+namespace geoskop::viewaid {
+
+// The text view of the viewer. Markdown tables on the web write a '|' inside a cell as
+// "\|", even inside code; Qt's reader shows the backslash, so the view drops it.
+// Pictures wider than the view are shown at the view's width (their proportions kept),
+// so that a page never needs scrolling sideways.
+class GuideBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override;
+    // Sizes every picture of the document for the view's present width.
+    void FitPictures();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int fittedWidth_ = -1;
+};
+
+// "\|" in the rows of Markdown tables becomes "|"; other lines are left alone.
+QString UnescapeTablePipes(const QString& markdown);
+
+class HelpWindow final : public QMainWindow {
+public:
+    explicit HelpWindow(std::vector<GuideDocument> documents, QWidget* parent = nullptr);
+
+    // Shows a Markdown file (any file, not only one of the chooser's).
+    void Open(const QString& path);
+    // Jumps to the heading whose anchor is `anchor`; false when there is none.
+    bool ScrollToAnchor(const QString& anchor);
+    // Finds the next (or previous) occurrence of the search text after the cursor,
+    // wrapping round at the end; false, and the status says so, when there is none.
+    bool FindNext(bool backward = false);
+
+    QTextBrowser& Browser() { return browser_; }
+    QTreeWidget& Contents() { return contents_; }
+    QLineEdit& SearchField() { return search_; }
+    QLabel& Status() { return status_; }
+    QComboBox& Chooser() { return chooser_; }
+    QString CurrentPath() const { return current_; }
+
+private:
+    void BuildContents();
+    void ShowHeading(QTreeWidgetItem* item);
+    void MarkMatches();
+    void FollowLink(const QUrl& url);
+
+    std::vector<GuideDocument> documents_;
+    QString current_;
+    QToolBar bar_;
+    QComboBox chooser_;
+    QLabel searchLabel_;
+    QLineEdit search_;
+    QPushButton next_;
+    QPushButton previous_;
+    QLabel status_;
+    QSplitter split_;
+    QTreeWidget contents_;
+    GuideBrowser browser_;
+    QShortcut find_;
+    QShortcut findNext_;
+};
+
+}  // namespace geoskop::viewaid

@@ -1,0 +1,107 @@
+// VIEWAID.exe: the help viewer that geoskop6's help command starts from its own folder.
+//
+//   VIEWAID.exe [FILE.md]              the guide (or FILE.md) in a window
+//   VIEWAID.exe --screenshot OUT.png   the window saved as a PNG once it is up, then the end
+//   VIEWAID.exe --help | --version
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <QTranslator>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "GuideFiles.h"
+#include "HelpWindow.h"
+#include "main/RuntimeDir.h"
+#include "main/Translation.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: VIEWAID.exe [FILE.md] [--screenshot FILE.png]\n"
+    "       VIEWAID.exe --help | --version\n"
+    "\n"
+    "Shows Geoskop's guide (or FILE.md) with its table of contents and a search field.\n"
+    "  --screenshot FILE    save the window as a PNG once it is up, and end\n"
+    "Qt's own -platform NAME, -style NAME, -display NAME and -reverse are passed to Qt.\n";
+
+struct Options {
+    std::optional<std::string> file;
+    std::optional<std::string> screenshot;
+    bool help = false;
+    bool version = false;
+    std::string error;
+};
+
+Options Parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc && o.error.empty(); ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--screenshot") {
+            if (i + 1 < argc) o.screenshot = argv[++i];
+            else o.error = "--screenshot needs a file name";
+        } else if (a == "-platform" || a == "-style" || a == "-display") {
+            if (++i >= argc) o.error = a + " needs a value";
+        } else if (a == "-reverse") {
+        } else if (a.starts_with("-")) {
+            o.error = "unknown option " + a;
+        } else if (o.file) {
+            o.error = "unexpected argument " + a;
+        } else {
+            o.file = a;
+        }
+    }
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = Parse(argc, argv);
+    if (!options.error.empty()) {
+        std::cerr << "VIEWAID.exe: " << options.error << "\n" << kUsage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "VIEWAID.exe " << GEOSKOP_VERSION << "\n";
+        return 0;
+    }
+
+    geoskop::EnsureRuntimeDir();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VIEWAID"));
+    QTranslator greek;
+    geoskop::InstallQtTranslation(greek, geoskop::TranslationsFolder(QCoreApplication::applicationDirPath()));
+    using namespace geoskop::viewaid;
+    HelpWindow window(GuideDocuments(DocsFolder(QCoreApplication::applicationDirPath())));
+    if (options.file) {
+        const QString path = QString::fromLocal8Bit(options.file->c_str());
+        if (!QFileInfo(path).isFile()) {
+            std::cerr << "VIEWAID.exe: no such file " << *options.file << "\n";
+            return 1;
+        }
+        window.Open(path);
+    }
+    window.show();
+
+    if (options.screenshot) {
+        const QString path = QString::fromLocal8Bit(options.screenshot->c_str());
+        QTimer::singleShot(500, &window, [&window, path] {
+            const bool saved = window.grab().save(path, "PNG");
+            if (!saved) std::cerr << "VIEWAID.exe: cannot write " << path.toStdString() << "\n";
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return app.exec();
+}
