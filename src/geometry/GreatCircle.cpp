@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -284,25 +283,6 @@ bool TraceGreatCircleWith(TraceInstructions instructions, const NetGeometry& net
     }
 #endif
     return false;
-}
-
-void TraceGreatCircles(const NetGeometry& net, std::span<const Orientation> planes,
-                       std::vector<PlaneTraceBuffer>& points)
-{
-    points.resize(planes.size());
-    const std::size_t n = planes.size();
-    const unsigned cores = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
-    const std::size_t workers = n < 64 ? 1 : std::min<std::size_t>(cores, n / 32);
-    auto trace = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) TraceGreatCircle(net, planes[i].q, planes[i].kl, points[i]);
-    };
-    if (workers <= 1) {
-        trace(0, n);
-        return;
-    }
-    std::vector<std::jthread> threads;
-    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(trace, n * w / workers, n * (w + 1) / workers);
-    trace(0, n / workers);
 }
 
 }  // namespace geoskop

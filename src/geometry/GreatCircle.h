@@ -4,8 +4,6 @@
 // rounded to a pixel. Every great circle the program draws - a plane, its moving
 // preview, an arc between two lines, the program's own picture - comes from here.
 #include <array>
-#include <span>
-#include <vector>
 
 #include "geometry/NetProjection.h"
 #include "geometry/Orientation.h"
@@ -33,10 +31,5 @@ void TraceGreatCircle(const NetGeometry& net, double q, double kl, PlaneTraceBuf
 enum class TraceInstructions { Pairs, Quads };
 bool TraceGreatCircleWith(TraceInstructions instructions, const NetGeometry& net, double q, double kl,
                           PlaneTraceBuffer& points);
-
-// TraceGreatCircle of many planes, spread over the processor's cores; points[i] is the
-// circle of planes[i].
-void TraceGreatCircles(const NetGeometry& net, std::span<const Orientation> planes,
-                       std::vector<PlaneTraceBuffer>& points);
 
 }  // namespace geoskop
