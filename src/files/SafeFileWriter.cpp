@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -36,9 +36,32 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+// Why a file that exists may not be replaced; empty when it may.
+std::string RefusalOf(const std::string& path, const struct stat& st)
+{
+    if (S_ISFIFO(st.st_mode)) return "not a regular file but a named pipe";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "not a regular file but a device";
+    if (S_ISSOCK(st.st_mode)) return "not a regular file but a socket";
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    // The mode bits as well as access(): the administrator passes access() for any file,
+    // and a write-protected file is the user's word whoever saves.
+    if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
+        return "the file is read-only (write-protected)";
+    }
+    if (st.st_nlink > 1) {
+        return "the file has " + std::to_string(st.st_nlink) +
+               " names (hard links); replacing it would leave the other names with the old content, "
+               "so save under another name";
+    }
+    return {};
+}
+
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target))
+SafeFileWriter::SafeFileWriter(std::string target, const SafeWriteFaults& faults)
+    : target_(std::move(target)),
+      bufferBytes_(faults.bufferBytes > 0 ? faults.bufferBytes : kBufferBytes),
+      faults_(faults)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -63,6 +86,12 @@ SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target))
         Fail(EISDIR, "");
         return;
     }
+    if (exists) {
+        if (const std::string why = RefusalOf(finalPath_, st); !why.empty()) {
+            Refuse(why);
+            return;
+        }
+    }
 
     const fs::path folder = finalPath.parent_path();
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
@@ -78,7 +107,7 @@ SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target))
         return;
     }
     if (exists) ::fchmod(fd_, st.st_mode & 07777);
-    buffer_.reserve(kBufferBytes);
+    buffer_.reserve(bufferBytes_);
 }
 
 SafeFileWriter::~SafeFileWriter()
@@ -91,6 +120,12 @@ void SafeFileWriter::Fail(int err, const std::string& what)
     if (error_) return;
     std::string reason = std::generic_category().message(err);
     if (!what.empty()) reason = what + ": " + reason;
+    Refuse(reason);
+}
+
+void SafeFileWriter::Refuse(const std::string& reason)
+{
+    if (error_) return;
     error_ = FileError{FileError::Kind::Write, target_, reason};
     Discard();
 }
@@ -109,14 +144,34 @@ void SafeFileWriter::Discard()
     if (!committed_ && !error_) error_ = FileError{FileError::Kind::Write, target_, "the save was abandoned"};
 }
 
+ssize_t SafeFileWriter::WriteSome(const std::uint8_t* data, std::size_t size)
+{
+    ++writeCalls_;
+    if (faults_.failWrite != 0 && writeCalls_ >= faults_.failWrite) {
+        // A short write first, as a disk filling up gives, then the failure itself.
+        if (faults_.shortWriteBytes > 0 && !shortWriteDone_) {
+            shortWriteDone_ = true;
+            return ::write(fd_, data, std::min(size, faults_.shortWriteBytes));
+        }
+        errno = faults_.error;
+        return -1;
+    }
+    return ::write(fd_, data, size);
+}
+
 bool SafeFileWriter::Flush()
 {
     std::size_t done = 0;
     while (done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        const ssize_t n = WriteSome(buffer_.data() + done, buffer_.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail(errno, "");
+            return false;
+        }
+        if (n == 0) {
+            // A device that takes nothing would otherwise keep us here for ever.
+            Fail(EIO, "the disk took no more data");
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -130,12 +185,12 @@ bool SafeFileWriter::Write(const void* data, std::size_t size)
     if (error_ || committed_) return false;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     while (size > 0) {
-        const std::size_t room = kBufferBytes - buffer_.size();
+        const std::size_t room = bufferBytes_ - buffer_.size();
         const std::size_t take = size < room ? size : room;
         buffer_.insert(buffer_.end(), bytes, bytes + take);
         bytes += take;
         size -= take;
-        if (buffer_.size() == kBufferBytes && !Flush()) return false;
+        if (buffer_.size() == bufferBytes_ && !Flush()) return false;
     }
     return true;
 }
@@ -144,18 +199,19 @@ bool SafeFileWriter::Commit()
 {
     if (error_ || committed_) return false;
     if (!Flush()) return false;
-    if (::fsync(fd_) != 0) {
-        Fail(errno, "");
+    if (faults_.failSync || ::fsync(fd_) != 0) {
+        Fail(faults_.failSync ? faults_.error : errno, "");
         return false;
     }
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) {
-        Fail(errno, "");
+    const int closed = ::close(fd);
+    if (faults_.failClose || closed != 0) {
+        Fail(faults_.failClose ? faults_.error : errno, "");
         return false;
     }
-    if (::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
-        Fail(errno, "");
+    if (faults_.failRename || ::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
+        Fail(faults_.failRename ? faults_.error : errno, "");
         return false;
     }
     tempPath_.clear();
