@@ -1,14 +1,17 @@
 #include "files/MeasurementCsv.h"
 
-#include <charconv>
 #include <cmath>
-#include <optional>
 
 #include "text/Format.h"
+#include "text/NumberReader.h"
+#include "text/Printable.h"
 
 namespace geoskop {
 
 namespace {
+
+// A field is shown in a message up to this many bytes.
+constexpr std::size_t kShownFieldBytes = 64;
 
 std::string_view Trim(std::string_view s)
 {
@@ -40,19 +43,30 @@ std::vector<std::string_view> SplitFields(std::string_view line)
     return fields;
 }
 
+bool SpellsNonFinite(std::string_view field)
+{
+    if (!field.empty() && (field.front() == '+' || field.front() == '-')) field.remove_prefix(1);
+    std::string lower;
+    for (char c : field) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower == "nan" || lower == "inf" || lower == "infinity";
+}
+
 enum class NumberProblem { None, NotANumber, OutOfRange, NotFinite };
 
 NumberProblem ReadField(std::string_view field, double& value)
 {
-    // from_chars takes a minus but no plus; one plus and no more.
-    if (field.size() > 1 && field.front() == '+' && field[1] != '-' && field[1] != '+') field.remove_prefix(1);
-    const char* end = field.data() + field.size();
-    const auto r = std::from_chars(field.data(), end, value, std::chars_format::general);
-    if (r.ptr != end || field.empty()) return NumberProblem::NotANumber;
-    if (r.ec == std::errc::result_out_of_range) return NumberProblem::OutOfRange;
-    if (r.ec != std::errc{}) return NumberProblem::NotANumber;
-    if (!std::isfinite(value)) return NumberProblem::NotFinite;
-    return NumberProblem::None;
+    const DecimalReading r = ReadDecimal(field);
+    switch (r.status) {
+    case DecimalStatus::Ok:
+        value = r.value;
+        return NumberProblem::None;
+    case DecimalStatus::TooLarge:
+        return NumberProblem::OutOfRange;
+    case DecimalStatus::Malformed:
+        break;
+    }
+    // Spelled out, these are numbers all the same, only not ones an angle can be.
+    return SpellsNonFinite(field) ? NumberProblem::NotFinite : NumberProblem::NotANumber;
 }
 
 bool IsNumber(std::string_view field)
@@ -70,21 +84,25 @@ bool HasLetter(std::string_view s)
     return false;
 }
 
+std::string Quoted(std::string_view field)
+{
+    return "\"" + PrintableText(field, kShownFieldBytes) + "\"";
+}
+
 std::optional<std::string> CheckNumber(std::string_view field, const char* name, double& value)
 {
-    const std::string quoted = "\"" + std::string(field) + "\"";
     switch (ReadField(field, value)) {
     case NumberProblem::None:
         return std::nullopt;
     case NumberProblem::OutOfRange:
-        return std::string(name) + " " + quoted + " is too large for a number";
+        return std::string(name) + " " + Quoted(field) + " is too large for a number";
     case NumberProblem::NotFinite:
-        return std::string(name) + " " + quoted + " is not a finite number";
+        return std::string(name) + " " + Quoted(field) + " is not a finite number";
     case NumberProblem::NotANumber:
         break;
     }
     if (field.empty()) return std::string(name) + " is empty";
-    std::string reason = std::string(name) + " " + quoted + " is not a number";
+    std::string reason = std::string(name) + " " + Quoted(field) + " is not a number";
     if (field.find(',') != std::string_view::npos) reason += " (the decimal separator is a period)";
     return reason;
 }
@@ -106,43 +124,108 @@ std::optional<std::string> ReadLine(std::string_view line, const CsvImportOption
     if (fields.size() == 3) {
         if (fields[2] == "1") record.active = 1;
         else if (fields[2] == "0") record.active = 0;
-        else return "in-use flag \"" + std::string(fields[2]) + "\" is not 0 or 1";
+        else return "in-use flag " + Quoted(fields[2]) + " is not 0 or 1";
     }
     return std::nullopt;
 }
 
 }  // namespace
 
+MeasurementCsvReader::MeasurementCsvReader(const CsvImportOptions& options, RecordSink onRecord, ErrorSink onError)
+    : options_(options), onRecord_(std::move(onRecord)), onError_(std::move(onError))
+{
+}
+
+void MeasurementCsvReader::Append(std::string_view part)
+{
+    if (lineTooLong_) return;
+    if (line_.size() + part.size() > kMaxLineBytes) {
+        lineTooLong_ = true;
+        std::string().swap(line_);
+        return;
+    }
+    line_.append(part);
+}
+
+bool MeasurementCsvReader::Feed(std::string_view piece)
+{
+    if (notText_) return false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        if (piece[i] == '\0') {
+            Append(piece.substr(start, i - start));
+            // A spreadsheet's "Unicode text" is UTF-16, with a NUL beside every Latin letter.
+            const bool utf16 = lineNumber_ == 0 && (line_.starts_with("\xFF\xFE") || line_.starts_with("\xFE\xFF"));
+            notText_ = utf16 ? std::string("not a text file of one byte a character (UTF-16 text: save it as UTF-8 "
+                                           "or as plain CSV)")
+                             : "not a text file (a NUL byte on line " + std::to_string(lineNumber_ + 1) + ")";
+            std::string().swap(line_);
+            return false;
+        }
+        if (piece[i] == '\n') {
+            Append(piece.substr(start, i - start));
+            EndLine();
+            start = i + 1;
+        }
+    }
+    Append(piece.substr(start));
+    return true;
+}
+
+bool MeasurementCsvReader::Finish()
+{
+    if (notText_) return false;
+    if (!line_.empty() || lineTooLong_) EndLine();
+    return true;
+}
+
+void MeasurementCsvReader::EndLine()
+{
+    ++lineNumber_;
+    std::string_view line = line_;
+    if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    if (lineTooLong_) {
+        ++badLines_;
+        onError_({lineNumber_, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"});
+        lineTooLong_ = false;
+        seenData_ = true;
+        return;
+    }
+    if (Trim(line).empty()) {
+        line_.clear();
+        return;
+    }
+    if (!seenData_) {
+        seenData_ = true;
+        const std::vector<std::string_view> fields = SplitFields(line);
+        bool anyNumber = false;
+        for (std::string_view f : fields) anyNumber = anyNumber || IsNumber(f);
+        if (!anyNumber && HasLetter(line)) {
+            hadHeader_ = true;
+            line_.clear();
+            return;
+        }
+    }
+    MeasurementRecord r;
+    if (auto reason = ReadLine(line, options_, r)) {
+        ++badLines_;
+        onError_({lineNumber_, *reason});
+    } else {
+        ++records_;
+        onRecord_(r);
+    }
+    line_.clear();
+}
+
 CsvImport ParseMeasurementCsv(std::string_view text, const CsvImportOptions& options)
 {
     CsvImport result;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    bool first = true;
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        start = end == std::string_view::npos ? text.size() : end + 1;
-        ++lineNumber;
-        if (Trim(line).empty()) continue;
-        if (first) {
-            first = false;
-            const std::vector<std::string_view> fields = SplitFields(line);
-            bool anyNumber = false;
-            for (std::string_view f : fields) anyNumber = anyNumber || IsNumber(f);
-            if (!anyNumber && HasLetter(line)) {
-                result.hadHeader = true;
-                continue;
-            }
-        }
-        MeasurementRecord r;
-        if (auto reason = ReadLine(line, options, r)) {
-            result.errors.push_back({lineNumber, *reason});
-        } else {
-            result.records.push_back(r);
-        }
-    }
+    MeasurementCsvReader reader(
+        options, [&](const MeasurementRecord& r) { result.records.push_back(r); },
+        [&](const CsvLineError& e) { result.errors.push_back(e); });
+    if (reader.Feed(text)) reader.Finish();
+    result.hadHeader = reader.HadHeader();
+    result.notText = reader.NotText();
     return result;
 }
 
