@@ -138,8 +138,10 @@ public:
     void AssignImage(const QImage& image);
     // A 24-bit BMP; false when the file cannot be written or the picture is empty.
     bool SaveBmp(const std::string& path) const;
-    // Any bitmap file the image readers know; false, the picture unchanged, on failure.
-    bool LoadBmp(const std::string& path);
+    // A BMP file, read by our own checked reader (raster/BmpReader.h); false, the picture
+    // unchanged, when the file cannot be read or is not a BMP it takes. why, when given,
+    // says what was wrong.
+    bool LoadBmp(const std::string& path, std::string* why = nullptr);
 
 private:
     QImage image_;
