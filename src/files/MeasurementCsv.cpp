@@ -1,6 +1,7 @@
 #include "files/MeasurementCsv.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "text/Format.h"
 #include "text/NumberReader.h"
@@ -150,25 +151,33 @@ void MeasurementCsvReader::Append(std::string_view part)
 bool MeasurementCsvReader::Feed(std::string_view piece)
 {
     if (notText_) return false;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        if (piece[i] == '\0') {
-            Append(piece.substr(start, i - start));
-            // A spreadsheet's "Unicode text" is UTF-16, with a NUL beside every Latin letter.
-            const bool utf16 = lineNumber_ == 0 && (line_.starts_with("\xFF\xFE") || line_.starts_with("\xFE\xFF"));
-            notText_ = utf16 ? std::string("not a text file of one byte a character (UTF-16 text: save it as UTF-8 "
-                                           "or as plain CSV)")
-                             : "not a text file (a NUL byte on line " + std::to_string(lineNumber_ + 1) + ")";
-            std::string().swap(line_);
-            return false;
-        }
-        if (piece[i] == '\n') {
-            Append(piece.substr(start, i - start));
+    // memchr, not a loop of our own: an import of millions of lines spends its time here.
+    if (const void* nul = std::memchr(piece.data(), '\0', piece.size())) {
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nul) - piece.data());
+        std::string_view before = piece.substr(0, at);
+        // The lines before the NUL are read, and the NUL's own line is the one named.
+        for (std::size_t nl; (nl = before.find('\n')) != std::string_view::npos; before.remove_prefix(nl + 1)) {
+            Append(before.substr(0, nl));
             EndLine();
-            start = i + 1;
         }
+        Append(before);
+        // A spreadsheet's "Unicode text" is UTF-16, with a NUL beside every Latin letter.
+        const bool utf16 = lineNumber_ == 0 && (line_.starts_with("\xFF\xFE") || line_.starts_with("\xFE\xFF"));
+        notText_ = utf16 ? std::string("not a text file of one byte a character (UTF-16 text: save it as UTF-8 "
+                                       "or as plain CSV)")
+                         : "not a text file (a NUL byte on line " + std::to_string(lineNumber_ + 1) + ")";
+        std::string().swap(line_);
+        return false;
     }
-    Append(piece.substr(start));
+    for (;;) {
+        const void* nl = std::memchr(piece.data(), '\n', piece.size());
+        if (!nl) break;
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nl) - piece.data());
+        Append(piece.substr(0, at));
+        EndLine();
+        piece.remove_prefix(at + 1);
+    }
+    Append(piece);
     return true;
 }
 

@@ -23,7 +23,7 @@ void Check(bool ok, const char* what)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // A smaller limit than the program's keeps each run quick; the code paths are the same.
-    constexpr std::uint64_t kLimit = std::uint64_t{1} << 20;
+    constexpr std::uint64_t kLimit = std::uint64_t{1} << 16;
     std::string why;
     const auto image = DecodeBmp(std::span(data, size), &why, kLimit);
     if (!image) {

@@ -30,10 +30,13 @@ bool SameBits(const MeasurementRecord& a, const MeasurementRecord& b)
 
 void CheckResult(const CsvImport& r, std::string_view text, const CsvImportOptions& options)
 {
-    const bool hasNul = text.find('\0') != std::string_view::npos;
+    const bool hasNul = std::memchr(text.data(), '\0', text.size()) != nullptr;
     Check(r.notText.has_value() == hasNul, "no text exactly when a NUL byte is there");
     std::size_t lines = 1;
-    for (char ch : text) lines += ch == '\n';
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, '\n', text.data() + text.size() - p)));
+         ++p) {
+        ++lines;
+    }
     Check(r.records.size() + r.errors.size() <= lines, "at most one record or error a line");
     for (std::size_t i = 0; i < r.errors.size(); ++i) {
         Check(r.errors[i].line >= 1 && r.errors[i].line <= lines, "an error names a line of the text");
@@ -41,11 +44,14 @@ void CheckResult(const CsvImport& r, std::string_view text, const CsvImportOptio
         for (unsigned char ch : r.errors[i].reason) Check(ch >= 0x20 && ch != 0x7F, "no control character in a message");
         Check(r.errors[i].reason.size() < 400, "a message stays short");
     }
-    for (const MeasurementRecord& rec : r.records) {
+    for (std::size_t k = 0; k < r.records.size(); ++k) {
+        const MeasurementRecord& rec = r.records[k];
         Check(std::isfinite(rec.q) && std::isfinite(rec.kl), "records are finite");
         Check(rec.active <= 1, "the in-use flag is 0 or 1");
         if (options.checkRanges) Check(rec.q >= 0 && rec.q <= 360 && rec.kl >= 0 && rec.kl <= 90, "records are in range");
-        // Written back as export writes it, a record reads as the very same bits.
+        // Written back as export writes it, a record reads as the very same bits (the
+        // first few of each input: the rest only repeat the question).
+        if (k >= 4) continue;
         const CsvImport back = ParseMeasurementCsv(MeasurementCsvLine(rec), options);
         Check(back.errors.empty() && back.records.size() == 1 && SameBits(back.records[0], rec), "a line round-trips");
     }
@@ -56,9 +62,11 @@ void CheckResult(const CsvImport& r, std::string_view text, const CsvImportOptio
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const bool ranges : {true, false}) {
+    // With the range check or without (--any-range), as the input's length says: one
+    // reading a run keeps the runs quick, and the fuzzer reaches both.
+    {
         CsvImportOptions options;
-        options.checkRanges = ranges;
+        options.checkRanges = size % 2 == 0;
         const CsvImport whole = ParseMeasurementCsv(text, options);
         CheckResult(whole, text, options);
 

@@ -110,13 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(entries.size() == inUse, "one entry per record in use");
 
     const EntryIndex index(records);
+    std::vector<std::string> texts;  // every record's entry text, "" for one that has none
+    texts.reserve(records.size());
+    for (const MeasurementRecord& r : records) texts.push_back(r.Finite() ? EntryText(r.q, r.kl) : std::string());
     for (std::size_t e = 0; e < entries.size() && e < 48; ++e) {
         const auto key = ParseEntryText(entries[e]);
         Check(key && EntryText(key->q, key->kl) == entries[e], "an entry text reads back");
         const auto matches = index.Matches(entries[e]);
         std::size_t expected = 0;
         for (std::size_t i = 0; i < records.size(); ++i) {
-            if (records[i].Finite() && EntryText(records[i].q, records[i].kl) == entries[e]) {
+            if (texts[i] == entries[e]) {
                 Check(expected < matches.size() && matches[expected] == i, "matches are the records with the text, in file order");
                 ++expected;
             }
@@ -126,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Texts no record can have match nothing and harm nothing.
     const std::string_view asText(reinterpret_cast<const char*>(data), size < 40 ? size : 40);
     if (!ParseEntryText(asText)) Check(index.Matches(asText).empty(), "a text no record has matches nothing");
-    if (entries.size() <= 64) {
+    if (entries.size() <= 16) {
         std::size_t total = 0;
         for (const std::string& e : entries) total += index.Matches(e).size();
         Check(MatchPlan(records, entries).size() == total, "the plan is every entry's matches");

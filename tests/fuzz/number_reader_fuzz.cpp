@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     const NumberReading r = ReadNumber(text);
-    // The standard library's regex recurses once a character; longer texts than any edit
+    // The standard library's regex recurses once a character; texts longer than any edit
     // field holds are only run for the sanitizers' sake.
     if (size > 256) return 0;
     std::smatch m;
