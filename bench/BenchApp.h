@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "raster/RuntimeDir.h"
+#include "main/RuntimeDir.h"
 
 namespace geoskop::bench {
 

@@ -12,12 +12,11 @@ using geoskop::bench::App;
 namespace {
 
 struct Fixture {
-    Fixture() : form(BuildVariant::Of(Build::Geoskop6), clipboard)
+    Fixture()
     {
         App();
         form.FormCreate(982, 545);
     }
-    MemoryClipboard clipboard;
     TFormd form;
 };
 
@@ -54,16 +53,6 @@ void BM_cdc(benchmark::State& state)
 }
 BENCHMARK(BM_cdc);
 
-void BM_CopyAndPaste(benchmark::State& state)
-{
-    Fixture f;
-    for (auto _ : state) {
-        f.form.COPYSCR();
-        f.form.PASTE();
-    }
-}
-BENCHMARK(BM_CopyAndPaste);
-
 void BM_AreaPainting(benchmark::State& state)
 {
     Fixture f;
@@ -73,7 +62,7 @@ void BM_AreaPainting(benchmark::State& state)
         f.form.ColorGrid1.BackgroundIndex = (++i % 2) ? 11 : 15;
         f.form.PopupPointX = 400;
         f.form.PopupPointY = 300;
-        f.form.BG1Click();
+        f.form.PaintArea();
     }
 }
 BENCHMARK(BM_AreaPainting);

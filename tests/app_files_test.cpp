@@ -143,7 +143,7 @@ TEST_F(FileCommands, ListingDrawsAndSavesEveryRecordOfAChosenEntryRounded)
     EXPECT_TRUE(CrossAt(10, 20));
     EXPECT_FALSE(CrossAt(30, 40));
     EXPECT_EQ(form.CurrentQ, 10);  // the last matched record is the current element
-    EXPECT_FALSE(form.SaveSelectionRequested);
+    EXPECT_FALSE(form.DualListDlg->SaveSelectionRequested());
     EXPECT_TRUE(form.DualListDlg->SrcList.items.empty());
     EXPECT_FALSE(form.UndoEnabled());  // listing takes no snapshot
 }
@@ -160,7 +160,7 @@ TEST_F(FileCommands, SaveThenCancelKeepsEverythingAndTheNextUseStartsClear)
     shell.saves.push_back({""});
     form.MenuCommand("N28");
     EXPECT_EQ(form.Image1.Image(), before);
-    EXPECT_TRUE(form.SaveSelectionRequested);
+    EXPECT_TRUE(form.DualListDlg->SaveSelectionRequested());
 
     shell.opens.push_back({path});
     shell.dialogs.push_back(List([](TDualListDlg& d) { EXPECT_FALSE(d.SaveSelectionRequested()); }));
@@ -184,7 +184,7 @@ TEST_F(FileCommands, AnEmptyChoiceSavedGivesAnEmptyFile)
 
 TEST_F(FileCommands, KindOneDrawsNothingButStillSaves)
 {
-    form.ActiveKind = 1;
+    form.ActiveKind = static_cast<DataKind>(1);  // a code of no kind
     const std::string path = MakeFile("k1.TEK", {Rec(10, 20)});
     const std::string out = dir + "/k1out.TEK";
     const QImage before = form.Image1.Image();
@@ -255,7 +255,7 @@ TEST_F(FileCommands, ConeSelectionListsEachCatchAndSavesThemAll)
     EXPECT_EQ(saved.records[0].q, 180);
     EXPECT_EQ(saved.records[1].q, 180);
     for (const MeasurementRecord& r : saved.records) EXPECT_EQ(r.active, 1);
-    EXPECT_EQ(form.DragMode, 0);
+    EXPECT_EQ(form.DragMode, DragState::Idle);
     EXPECT_TRUE(form.PopupMenu2.Find("N34")->enabled);
     EXPECT_FALSE(form.PopupMenu2.Find("N37")->enabled);
     EXPECT_EQ(shell.popupMenus.back(), "PopupMenu3");
@@ -265,7 +265,7 @@ TEST_F(FileCommands, ConeSelectionNeedsAnActiveFile)
 {
     ConeSelection(form, shell, 0, 60, 20);
     EXPECT_EQ(shell.messages, (std::vector<std::string>{"ΕΠΕΛΕΞΕ ΠΡΩΤΑ ΕΝΑ ΑΡΧΕΙΟ ."}));
-    EXPECT_EQ(form.DragMode, 0);
+    EXPECT_EQ(form.DragMode, DragState::Idle);
 }
 
 TEST_F(FileCommands, TheActiveFileDoesNotLiveInTheStatusLabel)

@@ -174,17 +174,15 @@ TEST_F(DualList, IncludeWithNothingSelectedSelectsTheFirstItem)
 
 TEST_F(DualList, SaveAndColourReachTheMainWindow)
 {
-    bool mainWindowFlag = false;
-    dlg.BindSaveFlag(mainWindowFlag);
     int colourRequests = 0;
     dlg.onChooseColor = [&] { ++colourRequests; };
 
     Press(dlg, "HelpBtn");
-    EXPECT_TRUE(mainWindowFlag);
+    EXPECT_TRUE(dlg.SaveSelectionRequested());
     Press(dlg, "Button1");
     EXPECT_EQ(colourRequests, 1);
     dlg.Prepare({});
-    EXPECT_FALSE(mainWindowFlag);
+    EXPECT_FALSE(dlg.SaveSelectionRequested());
 }
 
 TEST_F(DualList, BigListsMoveInOneGo)

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/NetProjection.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"

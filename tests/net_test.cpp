@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "TestPictures.h"
 #include "TestSupport.h"
 #include "geometry/NetProjection.h"
 #include "net/TFormd.h"
@@ -17,10 +18,7 @@ namespace {
 
 class NetTest : public ::testing::Test {
 protected:
-    explicit NetTest(Build build = Build::Geoskop6) : form(BuildVariant::Of(build), clipboard)
-    {
-        form.FormCreate(982, 545);
-    }
+    NetTest() { form.FormCreate(982, 545); }
 
     // A white picture of the same size, for primitives checked on their own.
     Canvas Blank() const { return Canvas(982, 545); }
@@ -34,7 +32,6 @@ protected:
         return out;
     }
 
-    MemoryClipboard clipboard;
     TFormd form;
 };
 
@@ -50,7 +47,6 @@ TEST_F(NetTest, GeometryOfTheDesignedPicture)
     EXPECT_EQ(form.CurrentKl, -15);
     EXPECT_EQ(form.FillColor(), clSilver);
     EXPECT_EQ(form.Image1.PenWidth(), 1);
-    EXPECT_FALSE(form.UndoEnabled());
 }
 
 TEST_F(NetTest, CentreCrossIsTwoPixelsThickAndStopsBeforeItsEnds)
@@ -158,13 +154,11 @@ TEST_F(NetTest, ClearingRedrawsTheNetWithWhiteDotsAndThePoleColour)
     EXPECT_EQ(form.Image1.PenColor(), clBlue);
     EXPECT_EQ(form.FillColor(), clSilver);
     EXPECT_EQ(form.CurrentQ, 270);
-    EXPECT_FALSE(form.UndoEnabled());  // clearing takes no snapshot
 }
 
 TEST_F(NetTest, DegreeLabelsLeaveOutTheCompassPoints)
 {
-    form.N4Click();
-    EXPECT_TRUE(form.UndoEnabled());
+    form.mfont();
     // 10 is drawn with its top-left corner at the anchor, 190 with its top-right corner.
     auto inkNear = [&](NetPoint anchor, int dx0, int dx1) {
         int ink = 0;
@@ -387,8 +381,7 @@ TEST_F(NetTest, AreaPaintingStopsAtAGreatCircle)
     form.PopupPointX = 491 - 100;
     form.PopupPointY = 272;
     form.ColorGrid1.BackgroundIndex = 11;  // yellow
-    form.BG1Click();
-    EXPECT_TRUE(form.UndoEnabled());
+    form.PaintArea();
     EXPECT_EQ(form.Image1.Pixel(391, 272), clYellow);
     EXPECT_EQ(form.Image1.Pixel(491 + 180, 272), clWhite);  // beyond the plane
     EXPECT_EQ(form.Image1.Pixel(5, 300), clWhite);          // outside the net
@@ -402,7 +395,7 @@ TEST_F(NetTest, ColourChoiceFollowsTheElementKind)
     };
     for (const auto& c : cases) {
         form.PoleColor = form.PlaneColor = form.DrawColor = clBlack;
-        form.ActiveKind = c.kind;
+        form.ActiveKind = static_cast<DataKind>(c.kind);
         form.ColorGrid1MouseDown();
         form.ColorGrid1.ForegroundIndex = 9;  // red
         form.ColorGrid1Click();
@@ -413,111 +406,11 @@ TEST_F(NetTest, ColourChoiceFollowsTheElementKind)
         form.ColorGrid1.ForegroundIndex = 0;
     }
     // A right click changes the fill colour only.
-    form.ActiveKind = 0;
+    form.ActiveKind = DataKind::Poles;
     form.PoleColor = clBlue;
     form.ColorGrid1MouseDown();
     form.ColorGrid1.BackgroundIndex = 14;
     form.ColorGrid1Click();
     EXPECT_EQ(form.FillColor(), clAqua);
     EXPECT_EQ(form.PoleColor, clBlack);  // set again from the unchanged foreground
-}
-
-namespace {
-
-class UndoTest : public ::testing::TestWithParam<Build> {
-protected:
-    UndoTest() : form(BuildVariant::Of(GetParam()), clipboard) { form.FormCreate(982, 545); }
-    void Pole()
-    {
-        form.COPYSCR();
-        double q = 30, kl = 40;
-        form.Gpoloi(q, kl, form.Image1);
-    }
-    void Plane()
-    {
-        form.COPYSCR();
-        double q = 120, kl = 50;
-        form.dpm(q, kl, form.Image1);
-    }
-    MemoryClipboard clipboard;
-    TFormd form;
-};
-
-}  // namespace
-
-TEST_P(UndoTest, UndoAfterPoleThenPlaneShowsThePoleAlone)
-{
-    Pole();
-    Plane();
-    form.N31Click();
-    EXPECT_FALSE(form.UndoEnabled());
-    const QImage afterUndo = form.Image1.Image();
-    const NetPoint pole = ProjectToNet(form.Net, 30, 40);
-    const NetPoint dip = ProjectToNet(form.Net, 120, 50);
-    EXPECT_EQ(form.Image1.Pixel(pole.x + 4, pole.y), clBlack);
-    EXPECT_EQ(form.Image1.Pixel(dip.x, dip.y), clWhite);
-    // Paste brings the same snapshot back again.
-    Plane();
-    form.N31Click();
-    form.N30Click();
-    EXPECT_EQ(form.Image1.Image(), afterUndo);
-}
-
-TEST_P(UndoTest, SnapshotBlanksTheReadOutCorner)
-{
-    form.Image1.TextOut(0, 0, "ΔΚ/ΓΚ: 123.00 / 45.00");
-    Pole();
-    form.N31Click();
-    for (int x = 0; x < 100; ++x) EXPECT_EQ(form.Image1.Pixel(x, 5), clWhite) << x;
-    // The drawing starts with the grid's colours.
-    EXPECT_EQ(form.FillColor(), clSilver);
-}
-
-INSTANTIATE_TEST_SUITE_P(Builds, UndoTest, ::testing::Values(Build::Geoskop6, Build::Geoskop6k));
-
-TEST_F(NetTest, PasteBeforeAnySnapshotLeavesAWhitePictureThatStillDraws)
-{
-    form.N30Click();
-    EXPECT_TRUE(NonWhite(form.Image1).empty());
-    EXPECT_EQ(form.Image1.Width(), 982);
-    double q = 0, kl = 90;
-    form.Gpoloi(q, kl, form.Image1);
-    EXPECT_EQ(form.Image1.Pixel(491, 272), clBlack);
-}
-
-TEST_F(NetTest, CopyPutsThePictureOnTheClipboardButPasteBringsTheSnapshot)
-{
-    form.COPYSCR();
-    double q = 30, kl = 40;
-    form.Gpoloi(q, kl, form.Image1);
-    form.N29Click();
-    ASSERT_TRUE(clipboard.Image().has_value());
-    EXPECT_EQ(*clipboard.Image(), form.Image1.Image());
-    form.N30Click();
-    EXPECT_NE(form.Image1.Image(), *clipboard.Image());
-}
-
-TEST(ClipboardUndo, PasteCutsOrExtendsTheClipboardPictureAndIgnoresAnEmptyOne)
-{
-    MemoryClipboard clipboard;
-    TFormd form(BuildVariant::Of(Build::Geoskop6k), clipboard);
-    form.FormCreate(789, 647);
-    const QImage before = form.Image1.Image();
-    form.N30Click();  // nothing on the clipboard
-    EXPECT_EQ(form.Image1.Image(), before);
-
-    QImage small(10, 10, QImage::Format_RGB32);
-    small.fill(qRgb(255, 0, 0));
-    clipboard.SetImage(small);
-    form.N30Click();
-    EXPECT_EQ(form.Image1.Width(), 789);
-    EXPECT_EQ(form.Image1.Height(), 647);
-    EXPECT_EQ(form.Image1.Pixel(5, 5), clRed);
-
-    QImage big(2000, 1000, QImage::Format_RGB32);
-    big.fill(qRgb(0, 0, 255));
-    clipboard.SetImage(big);
-    form.N30Click();
-    EXPECT_EQ(form.Image1.Width(), 789);
-    EXPECT_EQ(form.Image1.Pixel(788, 646), clBlue);
 }

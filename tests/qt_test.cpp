@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Builds, QtMainWindow, ::testing::Values(Build::Geoskop6
 
 TEST(QtDialogView, OkWritesTheViewIntoTheModelOrStaysOpenOnARefusal)
 {
-    double q = 1, kl = 2;
-    TBtnBottomDlg model(q, kl);
+    TBtnBottomDlg model;
+    model.Values = {1, 2, 3};
     DialogView view(model);
     std::string refused;
     view.reportRefusal = [&refused](const std::string& error) { refused = error; };
@@ -235,15 +235,16 @@ TEST(QtDialogView, OkWritesTheViewIntoTheModelOrStaysOpenOnARefusal)
     ok->click();
     EXPECT_FALSE(refused.empty());
     EXPECT_TRUE(view.isVisible());
-    EXPECT_EQ(q, 1);
+    EXPECT_EQ(model.Values.q, 1);
 
     edit1->setText("30");
     ok->click();
     EXPECT_FALSE(view.isVisible());
     EXPECT_EQ(view.result(), QDialog::Accepted);
     EXPECT_EQ(model.Edit1.text, "30");
-    EXPECT_EQ(q, 30);
-    EXPECT_EQ(kl, 45);
+    EXPECT_EQ(model.Values.q, 30);
+    EXPECT_EQ(model.Values.kl, 45);
+    EXPECT_EQ(model.Values.gt, 3);  // no field of this dialog
 }
 
 TEST(QtDialogView, ButtonsRunTheModelThenShowItAgain)

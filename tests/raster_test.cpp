@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPictures.h"
 #include "TestSupport.h"
 #include "raster/Canvas.h"
 
@@ -513,7 +514,7 @@ TEST(CanvasText, DeviceTextAlignsAndUsesTheSelectedFont)
 
 // ---------------------------------------------------------------------------- BMP files
 
-TEST(CanvasBmp, SavesTwentyFourBitsBottomUpAndReadsBack)
+TEST(CanvasBmp, EncodesTwentyFourBitsBottomUpAndReadsBack)
 {
     // Odd width (row padding), every channel different, asymmetric top and bottom.
     Canvas c(5, 3);
@@ -521,12 +522,14 @@ TEST(CanvasBmp, SavesTwentyFourBitsBottomUpAndReadsBack)
         for (int x = 0; x < 5; ++x) c.SetPixel(x, y, RGB(10 + x, 100 + y, 200 + x + y));
     }
     c.SetPixel(0, 2, clRed);
+    const std::vector<std::uint8_t> encoded = c.EncodeBmp();
+    const QByteArray bytes(reinterpret_cast<const char*>(encoded.data()), static_cast<qsizetype>(encoded.size()));
     const std::string path = test::TempDir() + "/picture.bmp";
-    ASSERT_TRUE(c.SaveBmp(path));
-
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     const auto u32 = [&](int at) {
         return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at])) |
                static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8 |
@@ -540,6 +543,8 @@ TEST(CanvasBmp, SavesTwentyFourBitsBottomUpAndReadsBack)
     EXPECT_EQ(u32(18), 5u);
     EXPECT_EQ(u32(22), 3u);
     EXPECT_EQ(u32(28) & 0xFFFF, 24u);
+    EXPECT_EQ(u32(38), 3780u);  // 96 dpi, as the screen
+    EXPECT_EQ(u32(42), 3780u);
     // the first stored row is the bottom one, blue first
     EXPECT_EQ(bytes.mid(54, 6), QByteArray("\x00\x00\xFF\xCB\x66\x0B", 6));
 
@@ -564,7 +569,7 @@ TEST(CanvasBmp, LoadFailureLeavesThePicture)
     c.SetPixel(1, 1, clBlack);
     EXPECT_FALSE(c.LoadBmp(dir + "/junk.bmp"));
     EXPECT_FALSE(c.LoadBmp(dir + "/missing.bmp"));
-    EXPECT_FALSE(c.SaveBmp(dir + "/no/such/folder.bmp"));
+    EXPECT_TRUE(Canvas(0, 0).EncodeBmp().empty());
     EXPECT_EQ(Whole(c), Rows({"...", ".#."}));
 
     // a palette bitmap of another writer reads as its colours

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "TestPictures.h"
 #include "TestSupport.h"
 #include "app/ScriptRunner.h"
 #include "files/MeasurementWriter.h"

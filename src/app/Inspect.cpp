@@ -56,7 +56,7 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         {"FillColor", [this] { return Number(FillColor()); }},
         {"PopupPointX", [this] { return Number(PopupPointX); }},
         {"PopupPointY", [this] { return Number(PopupPointY); }},
-        {"ActiveKind", [this] { return Number(ActiveKind); }},
+        {"ActiveKind", [this] { return Number(static_cast<std::int32_t>(ActiveKind)); }},
         {"CurrentQ", [this] { return Number(CurrentQ); }},
         {"CurrentKl", [this] { return Number(CurrentKl); }},
         {"CurrentGt", [this] { return Number(CurrentGt); }},
@@ -65,7 +65,7 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         {"PickedKl[1]", [this] { return Number(PickedKl[0]); }},
         {"PickedKl[2]", [this] { return Number(PickedKl[1]); }},
         {"PickedIndex", [this] { return Number(PickedIndex); }},
-        {"DragMode", [this] { return Number(DragMode); }},
+        {"DragMode", [this] { return Number(static_cast<std::int32_t>(DragMode)); }},
         {"DragLastX", [this] { return Number(DragLastX); }},
         {"DragLastY", [this] { return Number(DragLastY); }},
         {"ConeAxisQ", [this] { return Number(ConeAxisQ); }},
@@ -80,7 +80,7 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         {"OpposedForces", [this] { return Number(OpposedForces); }},
         {"ResultQ", [this] { return Number(ResultQ); }},
         {"ResultKl", [this] { return Number(ResultKl); }},
-        {"SaveSelectionRequested", [this] { return Flag(SaveSelectionRequested); }},
+        {"SaveSelectionRequested", [this] { return Flag(DualListDlg->SaveSelectionRequested()); }},
         {"ActiveFile", [this] { return ActiveFile; }},
         {"Caption", [this] { return Caption; }},
         {"Label1", [this] { return Label1Caption; }},
@@ -88,8 +88,8 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         {"Label3", [this] { return Label3Caption; }},
         {"Button2", [this] { return Button2Caption; }},
         {"Gauge1", [this] { return Number(Gauge1Progress); }},
-        {"ScrollBar1", [this] { return Number(ScrollBar1Position); }},
-        {"ScrollBar2", [this] { return Number(ScrollBar2Position); }},
+        {"ScrollBar1", [this] { return Number(ScrollBar1.position); }},
+        {"ScrollBar2", [this] { return Number(ScrollBar2.position); }},
         {"ColorGrid1.ForegroundIndex", [this] { return Number(ColorGrid1.ForegroundIndex); }},
         {"ColorGrid1.BackgroundIndex", [this] { return Number(ColorGrid1.BackgroundIndex); }},
         {"OpenDialog1.FilterIndex", [this] { return Number(OpenDialog1.filterIndex); }},
@@ -105,7 +105,7 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
     const std::string owner = name.substr(0, dot);
     const std::string member = name.substr(dot + 1);
 
-    for (Menu* menu : {&MainMenu1, &PopupMenu1, &PopupMenu2, &PopupMenu3}) {
+    for (Menu* menu : Menus()) {
         if (const MenuItem* item = menu->Find(owner)) {
             if (member == "caption") return item->caption;
             if (member == "enabled") return Flag(item->enabled);

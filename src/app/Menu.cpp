@@ -12,6 +12,15 @@ bool Search(std::vector<MenuItem>& items, std::string_view name, std::vector<Men
     }
     return false;
 }
+
+const MenuItem* SearchIf(const std::vector<MenuItem>& items, const std::function<bool(const MenuItem&)>& test)
+{
+    for (const MenuItem& item : items) {
+        if (test(item)) return &item;
+        if (const MenuItem* inside = SearchIf(item.items, test)) return inside;
+    }
+    return nullptr;
+}
 }  // namespace
 
 std::vector<MenuItem*> Menu::PathTo(std::string_view itemName)
@@ -30,6 +39,11 @@ MenuItem* Menu::Find(std::string_view itemName)
 const MenuItem* Menu::Find(std::string_view itemName) const
 {
     return const_cast<Menu*>(this)->Find(itemName);
+}
+
+const MenuItem* Menu::FindIf(const std::function<bool(const MenuItem&)>& test) const
+{
+    return SearchIf(items, test);
 }
 
 }  // namespace geoskop

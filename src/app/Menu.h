@@ -29,6 +29,8 @@ struct Menu {
     const MenuItem* Find(std::string_view itemName) const;
     // The chain of items from the top of the menu down to the named one (empty if absent).
     std::vector<MenuItem*> PathTo(std::string_view itemName);
+    // The first item, depth-first, for which the test holds; nullptr if none.
+    const MenuItem* FindIf(const std::function<bool(const MenuItem&)>& test) const;
 };
 
 }  // namespace geoskop

@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "app/PictureFile.h"
+
 #include <QImage>
 #include <QString>
 #include <algorithm>
@@ -164,8 +166,6 @@ MouseButton Button(const std::string& name, bool middleAllowed)
     Fail("unknown mouse button \"" + name + "\"");
 }
 
-constexpr const char* kKeys[] = {"F1", "F5", "F6", "F7", "F9", "Ctrl+Z", "Ctrl+C", "Ctrl+V"};
-
 }  // namespace
 
 // ---- tokens -----------------------------------------------------------------------------------
@@ -268,8 +268,11 @@ void ScriptRunner::RunAction(const std::vector<std::string>& t)
         Arity(t, 1, 1, "menu ITEM");
         RunMenu(t[1]);
     } else if (cmd == "key") {
-        Arity(t, 1, 1, "key F1|F5|F6|F7|F9|Ctrl+Z|Ctrl+C|Ctrl+V");
-        if (std::find(std::begin(kKeys), std::end(kKeys), t[1]) == std::end(kKeys)) Fail("unknown key \"" + t[1] + "\"");
+        const std::vector<std::string> keys = form_.ShortcutKeys();
+        std::string usage = "key ";
+        for (const std::string& k : keys) usage += (&k == &keys.front() ? "" : "|") + k;
+        Arity(t, 1, 1, usage.c_str());
+        if (std::find(keys.begin(), keys.end(), t[1]) == keys.end()) Fail("unknown key \"" + t[1] + "\"");
         if (!form_.ShortcutKey(t[1])) Fail("key " + t[1] + ": its menu item is disabled");
     } else if (cmd == "down") {
         Arity(t, 3, 3, "down left|right|middle X Y");
@@ -290,14 +293,16 @@ void ScriptRunner::RunAction(const std::vector<std::string>& t)
     } else if (cmd == "scroll") {
         Arity(t, 2, 2, "scroll ScrollBar1|ScrollBar2 POS");
         const int pos = Integer(t[2], "POS");
-        if (t[1] == "ScrollBar1") {
-            if (pos < 0 || pos > 360) Fail("ScrollBar1 runs from 0 to 360");
+        const bool first = t[1] == "ScrollBar1";
+        if (!first && t[1] != "ScrollBar2") Fail("unknown scroll bar \"" + t[1] + "\"");
+        const ScrollBarModel& bar = first ? form_.ScrollBar1 : form_.ScrollBar2;
+        if (pos < bar.min || pos > bar.max) {
+            Fail(t[1] + " runs from " + std::to_string(bar.min) + " to " + std::to_string(bar.max));
+        }
+        if (first) {
             form_.ScrollBar1Change(pos);
-        } else if (t[1] == "ScrollBar2") {
-            if (pos < -90 || pos > 90) Fail("ScrollBar2 runs from -90 to 90");
-            form_.ScrollBar2Change(pos);
         } else {
-            Fail("unknown scroll bar \"" + t[1] + "\"");
+            form_.ScrollBar2Change(pos);
         }
     } else if (cmd == "close") {
         Arity(t, 0, 0, "close");
@@ -319,7 +324,7 @@ void ScriptRunner::RunAction(const std::vector<std::string>& t)
 
 void ScriptRunner::RunMenu(const std::string& item)
 {
-    for (Menu* menu : {&form_.MainMenu1, &form_.PopupMenu1, &form_.PopupMenu2, &form_.PopupMenu3}) {
+    for (Menu* menu : form_.Menus()) {
         const std::vector<MenuItem*> path = menu->PathTo(item);
         if (path.empty()) continue;
         for (const MenuItem* step : path) {
@@ -336,9 +341,10 @@ void ScriptRunner::RunMenu(const std::string& item)
 void ScriptRunner::Picture(const std::string& file)
 {
     const std::string ext = Lower(file.substr(std::min(file.size(), file.find_last_of('.'))));
-    const char* format = ext == ".png" ? "PNG" : ext == ".bmp" ? "BMP" : nullptr;
-    if (!format) Fail("picture writes .png or .bmp files, not \"" + file + "\"");
-    if (!form_.Image1.Image().save(QString::fromStdString(file), format)) Fail("cannot write the picture " + file);
+    if (ext != ".png" && ext != ".bmp") Fail("picture writes .png or .bmp files, not \"" + file + "\"");
+    const bool written = ext == ".bmp" ? !SavePictureBmp(form_.Image1, file)
+                                       : form_.Image1.Image().save(QString::fromStdString(file), "PNG");
+    if (!written) Fail("cannot write the picture " + file);
 }
 
 int RunScript(const BuildVariant& variant, std::istream& script, std::ostream& transcript,

@@ -21,7 +21,7 @@
 #include "app/AppSettings.h"
 #include "app/ScriptShell.h"
 #include "app/TForm1.h"
-#include "net/BuildVariant.h"
+#include "app/BuildVariant.h"
 
 namespace geoskop {
 

@@ -1,7 +1,8 @@
 #include "app/TForm1.h"
 
-#include <cmath>
+#include <algorithm>
 
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 
 namespace geoskop {
@@ -16,7 +17,7 @@ TForm1::EventScope::~EventScope()
 }
 
 TForm1::TForm1(const BuildVariant& variant, Shell& shell, AppSettings settings)
-    : TFormd(variant, shell.SystemClipboard()), shell_(shell), settings_(std::move(settings))
+    : variant_(variant), shell_(shell), settings_(std::move(settings))
 {
     Caption = " ' ΓΕΩΣΚΟΠ 32BIT   ' --->   ΠΡΟΓΡΑΜΜΑ ΔΟΜΙΚΗΣ ΓΕΩΛΟΓΙΑΣ";
 
@@ -48,14 +49,13 @@ void TForm1::Start()
 
 void TForm1::CreateDialogs()
 {
-    BtnBottomDlg = std::make_unique<TBtnBottomDlg>(CurrentQ, CurrentKl);
-    BtnBottomDlg2 = std::make_unique<TBtnBottomDlg2>(CurrentQ, CurrentKl, CurrentGt);
-    BtnBottomDlg3 = std::make_unique<TBtnBottomDlg3>(CurrentQ, CurrentKl, CurrentGt);
+    BtnBottomDlg = std::make_unique<TBtnBottomDlg>();
+    BtnBottomDlg2 = std::make_unique<TBtnBottomDlg2>();
+    BtnBottomDlg3 = std::make_unique<TBtnBottomDlg3>();
     AboutBox = std::make_unique<TAboutBox>(Variant().build == Build::Geoskop6k, settings_.version,
                                            Variant().hasWebLink ? settings_.aboutLink : std::string());
     AboutBox->onOpenLink = [this](const std::string& address) { shell_.ShellOpen(address); };
     DualListDlg = std::make_unique<TDualListDlg>();
-    DualListDlg->BindSaveFlag(SaveSelectionRequested);
     DualListDlg->onChooseColor = [this] {
         if (const std::optional<TColor> c = shell_.ChooseColor(DrawColor)) DrawColor = *c;
     };
@@ -66,7 +66,7 @@ void TForm1::CreateDialogs()
 
 bool TForm1::MenuCommand(const std::string& item)
 {
-    for (Menu* menu : {&MainMenu1, &PopupMenu1, &PopupMenu2, &PopupMenu3}) {
+    for (Menu* menu : Menus()) {
         const std::vector<MenuItem*> path = menu->PathTo(item);
         if (path.empty()) continue;
         for (const MenuItem* step : path) {
@@ -81,24 +81,21 @@ bool TForm1::MenuCommand(const std::string& item)
 
 bool TForm1::ShortcutKey(const std::string& key)
 {
-    std::string found;
-    std::vector<MenuItem*> stack;
-    for (MenuItem& top : MainMenu1.items) stack.push_back(&top);
-    while (!stack.empty() && found.empty()) {
-        MenuItem* item = stack.back();
-        stack.pop_back();
-        if (item->shortcut == key) found = item->name;
-        for (MenuItem& child : item->items) stack.push_back(&child);
-    }
-    return !found.empty() && MenuCommand(found);
+    const MenuItem* found = MainMenu1.FindIf([&](const MenuItem& item) { return item.shortcut == key; });
+    return found && MenuCommand(found->name);
 }
 
-bool TForm1::InsideNet(int x, int y) const
+std::vector<std::string> TForm1::ShortcutKeys() const
 {
-    // On the primitive circle itself counts as outside.
-    const double dx = x - Net.NetCentreX;
-    const double dy = y - Net.NetCentreY;
-    return Net.NetRadius > std::sqrt(dx * dx + dy * dy);
+    std::vector<std::string> keys;
+    MainMenu1.FindIf([&](const MenuItem& item) {
+        if (!item.shortcut.empty()) keys.push_back(item.shortcut);
+        return false;
+    });
+    // The function keys in number order, then the others as the menu has them.
+    const auto rank = [](const std::string& k) { return k[0] == 'F' ? std::stoi(k.substr(1)) : 1000; };
+    std::stable_sort(keys.begin(), keys.end(), [&](const auto& x, const auto& y) { return rank(x) < rank(y); });
+    return keys;
 }
 
 void TForm1::Image1MouseDown(MouseButton button, int x, int y)
@@ -128,9 +125,9 @@ void TForm1::Image1MouseMove(int x, int y)
     if (!InsideNet(x, y)) return;
     EventScope scope(*this);
     OrientationAtPoint(x, y, CurrentQ, CurrentKl);
-    if (DragMode != 15) DrawReadout(Format("ΔΚ/ΓΚ: %N / %N", {CurrentQ, CurrentKl}, Numbers()));
+    if (DragMode != DragState::Cone) DrawReadout(Format("ΔΚ/ΓΚ: %N / %N", {CurrentQ, CurrentKl}, Numbers()));
     const bool moved = x != DragLastX || y != DragLastY;
-    if (DragMode == 10) {
+    if (DragMode == DragState::Plane) {
         if (moved) {
             PASTE();
             DragLastX = x;
@@ -141,13 +138,13 @@ void TForm1::Image1MouseMove(int x, int y)
         CurrentKl = plane.kl;
         double a = 1.0;
         dpfast(CurrentQ, CurrentKl, a, Image1);
-    } else if (DragMode == 15) {
+    } else if (DragMode == DragState::Cone) {
         if (moved) {
             PASTE();
             DragLastX = x;
             DragLastY = y;
         }
-        ConeHalfAngle = AngleBetweenLines(ConeAxisQ, ConeAxisKl, CurrentQ, CurrentKl, NetRadiusD()) * 180 / M_PI;
+        ConeHalfAngle = Degrees(AngleBetweenLines(ConeAxisQ, ConeAxisKl, CurrentQ, CurrentKl, NetRadiusD()));
         epoloi(ConeAxisQ, ConeAxisKl, Image1);
         cdc(ConeAxisQ, ConeAxisKl, ConeHalfAngle, Image1);
         DrawReadout(Format("ΔΚ/ΓΚ\\ΓΤ: %N / %N \\%n", {CurrentQ, CurrentKl, ConeHalfAngle}, Numbers()));
@@ -175,12 +172,12 @@ void TForm1::ColorGridClick(MouseButton button, int index)
 
 void TForm1::ScrollBar1Change(int position)
 {
-    ScrollBar1Position = position;
+    ScrollBar1.position = position;
 }
 
 void TForm1::ScrollBar2Change(int position)
 {
-    ScrollBar2Position = position;
+    ScrollBar2.position = position;
 }
 
 // ---- posted commands and modal interactions ---------------------------------------------------
@@ -190,7 +187,9 @@ void TForm1::RunPosted()
     while (!posted_.empty()) {
         const std::string item = posted_.front();
         posted_.pop_front();
-        for (Menu* menu : {&PopupMenu1, &PopupMenu2, &PopupMenu3, &MainMenu1}) {
+        // An item's name is unique over the four menus, so the order of the search does
+        // not matter.
+        for (Menu* menu : Menus()) {
             if (MenuItem* found = menu->Find(item)) {
                 if (found->onClick) found->onClick();
                 break;
@@ -219,6 +218,16 @@ ModalResult TForm1::ShowModal(DialogModel& dialog)
 {
     BeforeModal();
     return shell_.ShowModal(dialog);
+}
+
+bool TForm1::AskCurrent(ElementDialog& dialog)
+{
+    dialog.Values = {CurrentQ, CurrentKl, CurrentGt};
+    if (ShowModal(dialog) != ModalResult::Ok) return false;
+    CurrentQ = dialog.Values.q;
+    CurrentKl = dialog.Values.kl;
+    CurrentGt = dialog.Values.gt;
+    return true;
 }
 
 bool TForm1::OpenFile(FileDialogModel& dialog)

@@ -4,6 +4,7 @@
 // bars), the dialogs, and every command handler. The shells (Qt, session scripts) render
 // that state and forward the user's events to the public event entry points below; they
 // hold no behaviour of their own.
+#include <QImage>
 #include <array>
 #include <deque>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/AppSettings.h"
+#include "app/BuildVariant.h"
 #include "app/Menu.h"
 #include "app/Shell.h"
 #include "dialogs/AboutBox.h"
@@ -23,10 +25,29 @@
 
 namespace geoskop {
 
+// What moving the pointer over the net does besides the read-out.
+enum class DragState : std::int32_t {
+    Idle = 0,
+    AfterFocalMechanism = 5,  // behaves as Idle; the focal-mechanism command leaves it
+    Plane = 10,               // the plane whose pole is under the pointer follows it
+    Cone = 15,                // the friction cone about the fixed axis follows it
+};
+
+// A scroll bar of the left panel: its range and steps are the window's data.
+struct ScrollBarModel {
+    int min = 0;
+    int max = 0;
+    int largeChange = 10;
+    std::string hint;
+    int position = 0;
+};
+
 class TForm1 : public TFormd {
 public:
     TForm1(const BuildVariant& variant, Shell& shell, AppSettings settings);
     ~TForm1() override;
+
+    const BuildVariant& Variant() const { return variant_; }
 
     // Creates the windows in their start-up order; creating the main window draws the net.
     void Start();
@@ -58,18 +79,24 @@ public:
     std::string Label3Caption = "ΕΝΕΡΓΟ ΑΡΧΕΙΟ .";
     std::string Button2Caption = "ΠΟΛΟΙ...";
     int Gauge1Progress = 0;
-    int ScrollBar1Position = 0;
-    int ScrollBar2Position = 0;
+    ScrollBarModel ScrollBar1{0, 360, 10, "ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ ."};
+    ScrollBarModel ScrollBar2{-90, 90, 10, "ΓΩΝΙΑ ΚΛΙΣΗΣ ."};
     Menu MainMenu1;
     Menu PopupMenu1;
     Menu PopupMenu2;
     Menu PopupMenu3;
     bool Closed = false;
 
+    // The main menu and the three popup menus, in that order.
+    std::array<Menu*, 4> Menus() { return {&MainMenu1, &PopupMenu1, &PopupMenu2, &PopupMenu3}; }
+    std::array<const Menu*, 4> Menus() const { return {&MainMenu1, &PopupMenu1, &PopupMenu2, &PopupMenu3}; }
+    // Every shortcut key the main menu carries ("F1", "Ctrl+Z" ...).
+    std::vector<std::string> ShortcutKeys() const;
+
     // ---- module state of the handlers --------------------------------------------------------
     std::array<double, 2> PickedQ{};   // slots 1 and 2
     std::array<double, 2> PickedKl{};
-    std::int32_t DragMode = 0;
+    DragState DragMode = DragState::Idle;
     std::int32_t DragLastX = 1;
     std::int32_t DragLastY = 1;
     double ConeAxisQ = 0;
@@ -77,7 +104,6 @@ public:
     double ConeHalfAngle = 0;
     double PairQ1 = 0, PairKl1 = 0, PairQ2 = 0, PairKl2 = 0;
     double ResultQ = 0, ResultKl = 0;
-    bool SaveSelectionRequested = false;
     // The active measurement file (full path); empty when none. Label3 shows it, but the
     // label is also written by other commands, so it is kept on its own.
     std::string ActiveFile;
@@ -100,7 +126,24 @@ public:
     void mess(const std::string& s);
     ModalResult mes(const std::string& s11, const std::string& S22);
 
+    // ---- undo snapshot and clipboard --------------------------------------------------------------
+    // geoskop6 and geoskop6c keep the snapshot in the hidden picture Image3, geoskop6k on
+    // the system clipboard. "ΑΝΑΙΡΕΣΗ " is enabled by a snapshot and disabled by undoing;
+    // the menu item holds the flag.
+    QImage Image3;  // null until the first snapshot
+    void COPYSCR();
+    void PASTE();
+    bool UndoEnabled() const;
+    void N31Click();   // "ΑΝΑΙΡΕΣΗ "
+    void N30Click();   // "ΕΠΙΚΟΛΛΗΣΗ "
+    void N29Click();   // "ΑΝΤΙΓΡΑΦΗ "
+    void N43Click();   // "ΑΝΑΙΡΕΣΗ ΕΠΙΛΟΓΗΣ ."
+
     // ---- command handlers ---------------------------------------------------------------------
+    // Options menu and the area painting of the popup menu.
+    void N4Click();    // "ΕΜΦΑΝΙΣΗ ΜΟΙΡΩΝ"
+    void N14Click();   // "ΕΜΦΑΝΙΣΗ ΑΞΟΝΩΝ "
+    void BG1Click();   // "ΒΑΨΙΜΟ ΠΕΡΙΟΧΗΣ (BG) ."
     // Drawing menu.
     void N1Click();
     void N2Click();
@@ -140,25 +183,16 @@ public:
     void N16Click();
     void N32Click();
     void N59Click();
-    // Arrows of a single element typed or clicked are the large ones; files hold many
-    // elements, and their arrows are the small ones.
-    static constexpr double kSingleArrow = 0;
-    static constexpr double kFileArrow = 1.0;
-    // A lineation of element kind 3, 6 or 7 at (q, kl): the dot and the reverse or the
-    // normal arrow of size gt, or the strike-slip symbol.
-    void DrawLineation(int kind, double& q, double& kl, double gt);
-    // Draws the current element (CurrentQ, CurrentKl) as the element kind ActiveKind.
-    void DrawAsActiveKind();
 
     Shell& GetShell() { return shell_; }
-
-    void EnableUndo(bool on) override;
-    bool UndoEnabled() const override;
 
 protected:
     // Modal interactions go through these so that a command posted from a popup menu runs
     // when the next one opens.
     ModalResult ShowModal(DialogModel& dialog);
+    // An entry dialog filled with the current element; on OK the current element takes
+    // what was typed. False when cancelled.
+    bool AskCurrent(ElementDialog& dialog);
     bool OpenFile(FileDialogModel& dialog);
     bool SaveFile(FileDialogModel& dialog);
     void IoError(const std::string& text);
@@ -185,10 +219,11 @@ private:
     void CreateDialogs();
     void RunPosted();
     void BeforeModal();
-    bool InsideNet(int x, int y) const;
-    void PitchCommand(int kind);
-    void EntryCommand(const char* caption);
-    void PlotFile(int member);
+    void EnableUndo(bool on);
+    void PitchCommand(DataKind kind);
+    // A typed element in BtnBottomDlg under that caption; false when cancelled.
+    bool EntryCommand(const char* caption);
+    void PlotFile(DataKind kind);
     // Draws the records of every entry of DstList, entry by entry in list order and the
     // records of one entry in file order, each as the current element kind; onMatch runs
     // after each drawing and stops the whole by returning false.
@@ -197,6 +232,7 @@ private:
     void DrawReadout(const std::string& text);
     void EndConeMove();
 
+    const BuildVariant& variant_;
     Shell& shell_;
     AppSettings settings_;
     std::deque<std::string> posted_;

@@ -49,11 +49,10 @@ public:
     // DrawColor. Nothing happens while unset.
     std::function<void()> onChooseColor;
 
-    // "&SAVE" sets a flag that belongs to the main window. Until BindSaveFlag points the
-    // dialog at it, the dialog keeps its own.
-    void BindSaveFlag(bool& flag) { saveFlag_ = &flag; }
-    bool SaveSelectionRequested() const { return *saveFlag_; }
-    void SetSaveSelectionRequested(bool on) { *saveFlag_ = on; }
+    // "&SAVE" asks the command that shows the dialog to save the chosen records; the
+    // command reads the flag after the dialog and clears it when done.
+    bool SaveSelectionRequested() const { return saveSelection_; }
+    void SetSaveSelectionRequested(bool on) { saveSelection_ = on; }
 
     // What a using command does before showing the dialog: SrcList holds `entries` (in
     // text order, sorted once), DstList is empty, nothing is selected, ">" and ">>" are
@@ -83,8 +82,7 @@ public:
     void Button1Click();
 
 private:
-    bool ownSaveFlag_ = false;
-    bool* saveFlag_ = &ownSaveFlag_;
+    bool saveSelection_ = false;
 };
 
 }  // namespace geoskop

@@ -53,32 +53,9 @@ RadioButtonControl Radio(const char* caption, bool checked, Bounds b)
     return c;
 }
 
-// Reads every visible field first and stores only when all of them hold numbers, so a
-// refused dialog leaves the current element as it was. A hidden field keeps its value.
-struct Field {
-    const EditControl& edit;
-    const LabelControl& label;
-    double& target;
-};
-bool ReadAll(std::initializer_list<Field> fields, std::string& error)
-{
-    double values[3] = {0, 0, 0};
-    int i = 0;
-    for (const Field& f : fields) {
-        if (f.edit.visible && !ReadNumberField(f.edit, f.label.caption, values[i], error)) return false;
-        ++i;
-    }
-    i = 0;
-    for (const Field& f : fields) {
-        if (f.edit.visible) f.target = values[i];
-        ++i;
-    }
-    return true;
-}
-
 }  // namespace
 
-TBtnBottomDlg::TBtnBottomDlg(double& currentQ, double& currentKl) : currentQ_(currentQ), currentKl_(currentKl)
+TBtnBottomDlg::TBtnBottomDlg()
 {
     Caption = "ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ";
     ClientWidth = 194;
@@ -99,11 +76,10 @@ std::vector<NamedControl> TBtnBottomDlg::Controls()
 
 bool TBtnBottomDlg::OKBtnClick(std::string& error)
 {
-    return ReadAll({{Edit1, Label1, currentQ_}, {Edit2, Label2, currentKl_}}, error);
+    return ReadNumberFields({{Edit1, Label1, Values.q}, {Edit2, Label2, Values.kl}}, error);
 }
 
-TBtnBottomDlg2::TBtnBottomDlg2(double& currentQ, double& currentKl, double& currentGt)
-    : currentQ_(currentQ), currentKl_(currentKl), currentGt_(currentGt)
+TBtnBottomDlg2::TBtnBottomDlg2()
 {
     Caption = "ΚΩΝΟΣ ΤΡΙΒΗΣ .";
     ClientWidth = 245;
@@ -126,11 +102,11 @@ std::vector<NamedControl> TBtnBottomDlg2::Controls()
 
 bool TBtnBottomDlg2::OKBtnClick(std::string& error)
 {
-    return ReadAll({{Edit1, Label1, currentQ_}, {Edit2, Label2, currentKl_}, {Edit3, Label3, currentGt_}}, error);
+    return ReadNumberFields({{Edit1, Label1, Values.q}, {Edit2, Label2, Values.kl}, {Edit3, Label3, Values.gt}},
+                            error);
 }
 
-TBtnBottomDlg3::TBtnBottomDlg3(double& currentQ, double& currentKl, double& currentGt)
-    : currentQ_(currentQ), currentKl_(currentKl), currentGt_(currentGt)
+TBtnBottomDlg3::TBtnBottomDlg3()
 {
     Caption = "ΓΩΝΙΑ PITCH/ΓΡΑΜΜΩΣΗ .";
     ClientWidth = 246;
@@ -156,7 +132,8 @@ std::vector<NamedControl> TBtnBottomDlg3::Controls()
 
 bool TBtnBottomDlg3::OKBtnClick(std::string& error)
 {
-    return ReadAll({{Edit1, Label1, currentQ_}, {Edit2, Label2, currentKl_}, {Edit3, Label3, currentGt_}}, error);
+    return ReadNumberFields({{Edit1, Label1, Values.q}, {Edit2, Label2, Values.kl}, {Edit3, Label3, Values.gt}},
+                            error);
 }
 
 TBtnBottomDlg5::TBtnBottomDlg5()
@@ -182,6 +159,13 @@ std::vector<NamedControl> TBtnBottomDlg5::Controls()
             {"RadioButton3", &RadioButton3}, {"RadioButton4", &RadioButton4}, {"RadioButton5", &RadioButton5},
             {"RadioButton6", &RadioButton6}, {"RadioButton7", &RadioButton7}, {"OKBtn", &OKBtn},
             {"CancelBtn", &CancelBtn}};
+}
+
+const RadioButtonControl& TBtnBottomDlg5::RadioButton(int number) const
+{
+    const RadioButtonControl* radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4,
+                                          &RadioButton5, &RadioButton6, &RadioButton7};
+    return *radios[number - 1];
 }
 
 }  // namespace geoskop

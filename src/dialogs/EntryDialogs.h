@@ -1,15 +1,29 @@
 #pragma once
-// The entry dialogs of the drawing commands and the element-kind chooser. Their OK
-// handlers write the typed numbers into the current element; a field that does not hold
-// a number is refused and nothing is stored.
+// The entry dialogs of the drawing commands and the element-kind chooser. An entry
+// dialog is given the current element before it is shown; its OK handler reads the typed
+// numbers into that copy, and the command stores them. A field that does not hold a
+// number is refused and nothing changes.
 #include "dialogs/DialogModel.h"
 
 namespace geoskop {
 
-// Dip direction and dip (or trend and plunge).
-class TBtnBottomDlg : public DialogModel {
+// The current element as the entry dialogs read it: orientation and the third value (a
+// friction or pitch angle). A dialog without a field for one of them leaves it as given.
+struct ElementValues {
+    double q = 0;
+    double kl = 0;
+    double gt = 0;
+};
+
+class ElementDialog : public DialogModel {
 public:
-    TBtnBottomDlg(double& currentQ, double& currentKl);
+    ElementValues Values;
+};
+
+// Dip direction and dip (or trend and plunge).
+class TBtnBottomDlg : public ElementDialog {
+public:
+    TBtnBottomDlg();
     std::string ClassName() const override { return "TBtnBottomDlg"; }
     std::vector<NamedControl> Controls() override;
     bool OKBtnClick(std::string& error) override;
@@ -17,16 +31,12 @@ public:
     LabelControl Label1, Label2;
     EditControl Edit1, Edit2;
     ButtonControl OKBtn, CancelBtn;
-
-private:
-    double& currentQ_;
-    double& currentKl_;
 };
 
 // The friction cone: axis and friction angle.
-class TBtnBottomDlg2 : public DialogModel {
+class TBtnBottomDlg2 : public ElementDialog {
 public:
-    TBtnBottomDlg2(double& currentQ, double& currentKl, double& currentGt);
+    TBtnBottomDlg2();
     std::string ClassName() const override { return "TBtnBottomDlg2"; }
     std::vector<NamedControl> Controls() override;
     bool OKBtnClick(std::string& error) override;
@@ -34,17 +44,12 @@ public:
     LabelControl Label1, Label2, Label3;
     EditControl Edit1, Edit2, Edit3;
     ButtonControl OKBtn, CancelBtn;
-
-private:
-    double& currentQ_;
-    double& currentKl_;
-    double& currentGt_;
 };
 
 // A plane and the pitch of a lineation in it.
-class TBtnBottomDlg3 : public DialogModel {
+class TBtnBottomDlg3 : public ElementDialog {
 public:
-    TBtnBottomDlg3(double& currentQ, double& currentKl, double& currentGt);
+    TBtnBottomDlg3();
     std::string ClassName() const override { return "TBtnBottomDlg3"; }
     std::vector<NamedControl> Controls() override;
     std::string InitialFocus() const override { return "Edit1"; }
@@ -54,11 +59,6 @@ public:
     EditControl Edit1, Edit2, Edit3;
     CheckBoxControl CheckBox1, CheckBox2;
     ButtonControl OKBtn, CancelBtn;
-
-private:
-    double& currentQ_;
-    double& currentKl_;
-    double& currentGt_;
 };
 
 // The element-kind chooser; the command that shows it reads the radio buttons.
@@ -70,6 +70,8 @@ public:
 
     RadioButtonControl RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
         RadioButton7;
+    // RadioButton1 ... RadioButton7 by number.
+    const RadioButtonControl& RadioButton(int number) const;
     LabelControl Label1;
     ButtonControl OKBtn, CancelBtn;
 };

@@ -1,5 +1,7 @@
 #include "dialogs/NumberField.h"
 
+#include <vector>
+
 #include "text/NumberReader.h"
 
 namespace geoskop {
@@ -24,6 +26,19 @@ bool ReadNumberField(const EditControl& edit, const std::string& fieldName, doub
     error = "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ ΣΤΟ ΠΕΔΙΟ \"" + Trimmed(fieldName) + "\" : \"" + edit.text +
             "\" . ΓΡΑΨΤΕ ΕΝΑΝ ΑΡΙΘΜΟ ΜΕ ΤΕΛΕΙΑ ΓΙΑ ΤΑ ΔΕΚΑΔΙΚΑ (Π.Χ. 12.5) .";
     return false;
+}
+
+bool ReadNumberFields(std::span<const NumberField> fields, std::string& error)
+{
+    std::vector<double> read(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const NumberField& f = fields[i];
+        if (f.edit.visible && !ReadNumberField(f.edit, f.label.caption, read[i], error)) return false;
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].edit.visible) fields[i].value = read[i];
+    }
+    return true;
 }
 
 }  // namespace geoskop

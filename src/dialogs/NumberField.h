@@ -1,6 +1,7 @@
 #pragma once
-// Reading a number from an edit field of a dialog, with the refusal message that names
-// the field when the text is not a number.
+// Reading numbers from the edit fields of a dialog, with the refusal message that names
+// the field when a text is not a number.
+#include <span>
 #include <string>
 
 #include "dialogs/DialogModel.h"
@@ -11,5 +12,21 @@ namespace geoskop {
 // and `error` tells the user which field is wrong and why. `fieldName` is the label the
 // user sees beside the edit.
 bool ReadNumberField(const EditControl& edit, const std::string& fieldName, double& value, std::string& error);
+
+// One edit of a dialog, the label that names it, and where its number goes.
+struct NumberField {
+    const EditControl& edit;
+    const LabelControl& label;
+    double& value;
+};
+
+// Reads every visible field first and stores only when all of them hold numbers, so a
+// refused dialog leaves every value as it was. A hidden field keeps its value. Any number
+// of fields.
+bool ReadNumberFields(std::span<const NumberField> fields, std::string& error);
+inline bool ReadNumberFields(std::initializer_list<NumberField> fields, std::string& error)
+{
+    return ReadNumberFields(std::span<const NumberField>(fields.begin(), fields.size()), error);
+}
 
 }  // namespace geoskop

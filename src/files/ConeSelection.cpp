@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 
 namespace geoskop {
 
 int ConeCatches(double axisQ, double axisKl, double halfAngle, double q, double kl, double netRadius)
 {
-    const double a = AngleBetweenLines(axisQ, axisKl, q, kl, netRadius) * 180 / M_PI;
+    const double a = Degrees(AngleBetweenLines(axisQ, axisKl, q, kl, netRadius));
     int n = 0;
     if (a <= halfAngle) ++n;
     if (halfAngle > axisKl && a >= 180 - halfAngle) ++n;

@@ -2,13 +2,10 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/Round.h"
 
 namespace geoskop {
-
-namespace {
-constexpr double kPi = M_PI;
-}
 
 NetGeometry NetGeometry::ForPicture(std::int32_t width, std::int32_t height)
 {
@@ -23,7 +20,7 @@ NetGeometry NetGeometry::ForPicture(std::int32_t width, std::int32_t height)
 
 NetPoint ProjectToNet(const NetGeometry& net, double q, double kl)
 {
-    const double a = (90 - q) * kPi / 180;
+    const double a = Radians(90 - q);
     const double r = std::sqrt(2.0) * net.NetRadius * std::sin((90 - kl) * kPi / 360);
     return {Round(net.NetCentreX + r * std::cos(a)), Round(net.NetCentreY - r * std::sin(a))};
 }

@@ -17,6 +17,4 @@ struct Vector3 {
     double d = 0;
 };
 
-inline constexpr double kDegPerRad = 57.29577951308232;
-
 }  // namespace geoskop

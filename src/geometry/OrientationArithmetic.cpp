@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
+
 namespace geoskop {
 
 namespace {
-constexpr double kPi = M_PI;
-
 // Trend of a horizontal direction (x east, y north) by the four quadrant rules; x must
 // not be 0. The rules differ only by the side of x.
 double TrendFromQuadrant(double x, double w)
@@ -44,10 +44,10 @@ Orientation PoleOfPlane(double q, double kl)
 Vector3 DirectionVector(double q, double kl, double netRadius)
 {
     const double s = netRadius / std::sqrt(2.0);
-    const double h = s * std::cos(kl * kPi / 180);
+    const double h = s * std::cos(Radians(kl));
     double az = 90 - q;
     if (az < 0) az += 360;
-    return {h * std::cos(az * kPi / 180), h * std::sin(az * kPi / 180), s * std::sin(kl * kPi / 180)};
+    return {h * std::cos(Radians(az)), h * std::sin(Radians(az)), s * std::sin(Radians(kl))};
 }
 
 Orientation OrientationOfVector(double e, double n, double d)
@@ -121,7 +121,7 @@ Orientation PlaneThroughLines(double q1, double kl1, double q2, double kl2, doub
         plane.q = TrendFromQuadrant(X, t);
     }
 
-    double H = std::cos(t * kPi / 180) * X + std::sin(t * kPi / 180) * Y;
+    double H = std::cos(Radians(t)) * X + std::sin(Radians(t)) * Y;
     if (H == 0) H = 1e-6;
     plane.kl = 90 - std::abs(std::atan(-Z / H) * kDegPerRad);
 

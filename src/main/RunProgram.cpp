@@ -19,7 +19,7 @@
 #include "qt/LocaleNumbers.h"
 #include "qt/MainWindow.h"
 #include "qt/QtShell.h"
-#include "raster/RuntimeDir.h"
+#include "main/RuntimeDir.h"
 
 namespace geoskop {
 

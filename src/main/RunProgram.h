@@ -5,7 +5,7 @@
 //   PROGRAM --script FILE       a session script run headless (FILE "-": standard input);
 //                               no display is needed; the exit status is the script's
 //   PROGRAM --screenshot FILE   the window, saved as a PNG once it is up, then the end
-#include "net/BuildVariant.h"
+#include "app/BuildVariant.h"
 
 namespace geoskop {
 

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/Round.h"
 
 namespace geoskop {
 
 Point RotatePoint(std::int32_t x, std::int32_t y, double angle)
 {
-    const double a = angle * M_PI / 180;
+    const double a = Radians(angle);
     return {Round(x * std::cos(a) - y * std::sin(a)), Round(x * std::sin(a) + y * std::cos(a))};
 }
 

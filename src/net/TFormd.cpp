@@ -1,10 +1,10 @@
 #include "net/TFormd.h"
 
+#include <cmath>
+
 #include "geometry/OrientationArithmetic.h"
 
 namespace geoskop {
-
-TFormd::TFormd(const BuildVariant& variant, Clipboard& clipboard) : clipboard_(clipboard), variant_(variant) {}
 
 void TFormd::ProjectToNet(double q, double kl)
 {
@@ -48,6 +48,13 @@ void TFormd::ResultantOfForces(double q1, double kl1, double F1, double q2, doub
     F = r.F;
 }
 
+bool TFormd::InsideNet(double x, double y) const
+{
+    const double dx = x - Net.NetCentreX;
+    const double dy = y - Net.NetCentreY;
+    return Net.NetRadius > std::sqrt(dx * dx + dy * dy);
+}
+
 void TFormd::setpxl(std::int32_t x, std::int32_t y, Canvas& image1)
 {
     image1.MoveTo(x, y);
@@ -73,6 +80,54 @@ void TFormd::Gpoloi(double& q, double& kl, Canvas& image1)
     image1.LineTo(x, y + 8);
     setpxl(x, y, image1);
     image1.SetPenColor(saved);
+}
+
+void TFormd::DrawElement(DataKind kind, double q, double kl, ElementStyle style)
+{
+    const DataKindInfo* info = FindDataKind(kind);
+    if (!info) return;
+    if (info->throughPole) {
+        const Orientation other = PoleOfPlane(q, kl);
+        q = other.q;
+        kl = other.kl;
+    }
+    double arrow = style == ElementStyle::Typed ? 0 : 1.0;
+    switch (info->shape) {
+    case KindShape::PoleCross:
+        Gpoloi(q, kl, Image1);
+        break;
+    case KindShape::GreatCircle:
+        dpm(q, kl, Image1);
+        break;
+    case KindShape::NormalArrow:
+    case KindShape::ReverseArrow:
+        if (style != ElementStyle::Plotted) epoloi(q, kl, Image1);
+        if (info->shape == KindShape::NormalArrow) {
+            DRAWARC(q, kl, arrow, DrawColor, Image1);
+        } else {
+            ANDRAWARC(q, kl, arrow, DrawColor, Image1);
+        }
+        break;
+    case KindShape::StrikeSlip:
+        if (style == ElementStyle::Listed) epoloi(q, kl, Image1);
+        ODRAWARC(q, kl, DrawColor, Image1);
+        break;
+    }
+}
+
+TColor* TFormd::ColourOfKind(DataKind kind)
+{
+    const DataKindInfo* info = FindDataKind(kind);
+    if (!info) return nullptr;
+    switch (info->colour) {
+    case KindColour::Pole:
+        return &PoleColor;
+    case KindColour::Plane:
+        return &PlaneColor;
+    case KindColour::None:
+        break;
+    }
+    return nullptr;
 }
 
 }  // namespace geoskop

@@ -73,20 +73,13 @@ void TFormd::ROR()
     }
 }
 
-void TFormd::N14Click()
+void TFormd::DrawAxes()
 {
-    COPYSCR();
     const std::int32_t cx = Net.NetCentreX, cy = Net.NetCentreY, r = Net.NetRadius;
     Image1.MoveTo(cx - r, cy);
     Image1.LineTo(cx + r, cy);
     Image1.MoveTo(cx, cy + r);
     Image1.LineTo(cx, cy - r);
-}
-
-void TFormd::N4Click()
-{
-    COPYSCR();
-    mfont();
 }
 
 void TFormd::mfont()
@@ -111,9 +104,8 @@ void TFormd::mfont()
     Image1.SetPixel(Net.NetCentreX, Net.NetCentreY, clBlack);
 }
 
-void TFormd::BG1Click()
+void TFormd::PaintArea()
 {
-    COPYSCR();
     Image1.SetBrushColor(ColorGrid1.BackgroundColor());
     const std::int32_t x = Round(PopupPointX);
     const std::int32_t y = Round(PopupPointY);
@@ -128,11 +120,7 @@ void TFormd::ColorGrid1MouseDown()
 void TFormd::ColorGrid1Click()
 {
     const TColor fg = ColorGrid1.ForegroundColor();
-    if (ActiveKind == 0 || ActiveKind == 4) {
-        PoleColor = fg;
-    } else if (ActiveKind == 2 || ActiveKind == 5) {
-        PlaneColor = fg;
-    }
+    if (TColor* kindColour = ColourOfKind(ActiveKind)) *kindColour = fg;
     DrawColor = fg;
     Image1.SetPenColor(fg);
     Image1.SetBrushColor(ColorGrid1.BackgroundColor());

@@ -1,6 +1,7 @@
 // The slip-sense arrows of lineations and the pitch conversion.
 #include <cmath>
 
+#include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "net/SymbolPoints.h"
 #include "net/TFormd.h"
@@ -89,12 +90,12 @@ void TFormd::pitch(double& q11, double& kl11, double& q22, double& hf, double& h
 {
     if (q22 == 0) q22 = 0.01;
     if (q22 < 0) q22 += 180;
-    const double rad = M_PI / 180;
-    hkl = ArcSinSafe(std::sin(q22 * rad) * std::sin(kl11 * rad)) * 180 / M_PI;
+    const double rad = kPi / 180;
+    hkl = Degrees(ArcSinSafe(std::sin(q22 * rad) * std::sin(kl11 * rad)));
     if (std::abs(90 - q22) < 0.5) {
         hf = q11;
     } else {
-        hf = std::atan(1 / (std::cos(kl11 * rad) * TanOf(q22 * rad))) * 180 / M_PI + q11;
+        hf = Degrees(std::atan(1 / (std::cos(kl11 * rad) * TanOf(q22 * rad)))) + q11;
     }
 }
 

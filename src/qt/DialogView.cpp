@@ -16,7 +16,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/DualListDlg.h"
 #include "qt/Fonts.h"
-#include "raster/ProgramArt.h"
+#include "net/ProgramArt.h"
 
 namespace geoskop {
 

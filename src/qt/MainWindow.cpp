@@ -8,8 +8,8 @@
 #include <QSignalBlocker>
 
 #include "qt/Fonts.h"
+#include "net/ProgramArt.h"
 #include "raster/CrossCursor.h"
-#include "raster/ProgramArt.h"
 
 namespace geoskop {
 
@@ -123,15 +123,15 @@ void MainWindow::BuildPanels()
     label3_.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     scrollBar1_.setGeometry(0, 165, kLeftPanelWidth, 17);
-    scrollBar1_.setRange(0, 360);
-    scrollBar1_.setPageStep(10);
-    scrollBar1_.setToolTip(QStringLiteral("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ ."));
+    scrollBar1_.setRange(form_.ScrollBar1.min, form_.ScrollBar1.max);
+    scrollBar1_.setPageStep(form_.ScrollBar1.largeChange);
+    scrollBar1_.setToolTip(QString::fromStdString(form_.ScrollBar1.hint));
     connect(&scrollBar1_, &QScrollBar::valueChanged, this,
             [this](int v) { Forward([this, v] { form_.ScrollBar1Change(v); }); });
     scrollBar2_.setGeometry(0, 185, kLeftPanelWidth, 17);
-    scrollBar2_.setRange(-90, 90);
-    scrollBar2_.setPageStep(10);
-    scrollBar2_.setToolTip(QStringLiteral("ΓΩΝΙΑ ΚΛΙΣΗΣ ."));
+    scrollBar2_.setRange(form_.ScrollBar2.min, form_.ScrollBar2.max);
+    scrollBar2_.setPageStep(form_.ScrollBar2.largeChange);
+    scrollBar2_.setToolTip(QString::fromStdString(form_.ScrollBar2.hint));
     connect(&scrollBar2_, &QScrollBar::valueChanged, this,
             [this](int v) { Forward([this, v] { form_.ScrollBar2Change(v); }); });
 
@@ -195,8 +195,8 @@ void MainWindow::Render()
     {
         const QSignalBlocker b1(scrollBar1_);
         const QSignalBlocker b2(scrollBar2_);
-        scrollBar1_.setValue(form_.ScrollBar1Position);
-        scrollBar2_.setValue(form_.ScrollBar2Position);
+        scrollBar1_.setValue(form_.ScrollBar1.position);
+        scrollBar2_.setValue(form_.ScrollBar2.position);
     }
     SyncActions(form_.MainMenu1.items, actions_);
     grid_.update();

@@ -47,6 +47,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "raster/Color.h"
 
@@ -136,8 +137,10 @@ public:
     // Replaces the pixels (and size) with a copy of the given image; pen, brush, font and
     // position stay.
     void AssignImage(const QImage& image);
-    // A 24-bit BMP; false when the file cannot be written or the picture is empty.
-    bool SaveBmp(const std::string& path) const;
+    // The picture as the bytes of a 24-bit BMP file; empty when the picture is empty or
+    // too large for the format. Writing the bytes to a file is the caller's business, so
+    // that every picture saved goes through the one safe writer.
+    std::vector<std::uint8_t> EncodeBmp() const;
     // A BMP file, read by our own checked reader (raster/BmpReader.h); false, the picture
     // unchanged, when the file cannot be read or is not a BMP it takes. why, when given,
     // says what was wrong.

@@ -6,7 +6,6 @@
 #include <QString>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -19,21 +18,22 @@ void Canvas::AssignImage(const QImage& image) { image_ = image.convertToFormat(Q
 
 // A 24-bit BMP, as every reader takes it: BITMAPFILEHEADER (14 bytes), BITMAPINFOHEADER
 // (40 bytes), then the rows bottom-up, each pixel B, G, R, each row padded to 4 bytes.
-bool Canvas::SaveBmp(const std::string& path) const
+// The picture claims the screen's 96 dpi (3780 pixels a metre).
+std::vector<std::uint8_t> Canvas::EncodeBmp() const
 {
+    std::vector<std::uint8_t> out;
     const std::uint64_t width = static_cast<std::uint64_t>(Width());
     const std::uint64_t height = static_cast<std::uint64_t>(Height());
-    if (width == 0 || height == 0) return false;
+    if (width == 0 || height == 0) return out;
     const std::uint64_t rowBytes = (width * 3 + 3) / 4 * 4;
     const std::uint64_t dataBytes = rowBytes * height;
     const std::uint64_t fileBytes = 54 + dataBytes;
-    if (fileBytes > 0xFFFFFFFFu) return false;
+    if (fileBytes > 0xFFFFFFFFu) return out;
 
-    std::vector<char> out;
     out.reserve(fileBytes);
     const auto u16 = [&](std::uint32_t v) {
-        out.push_back(static_cast<char>(v & 0xFF));
-        out.push_back(static_cast<char>((v >> 8) & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+        out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
     };
     const auto u32 = [&](std::uint64_t v) {
         u16(static_cast<std::uint32_t>(v & 0xFFFF));
@@ -52,24 +52,20 @@ bool Canvas::SaveBmp(const std::string& path) const
     u16(24);      // bits per pixel
     u32(0);       // no compression
     u32(dataBytes);
-    u32(0);  // no resolution claimed
-    u32(0);
+    u32(3780);  // pixels a metre, across and down
+    u32(3780);
     u32(0);  // no palette
     u32(0);
     for (int y = Height() - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
         for (int x = 0; x < Width(); ++x) {
-            out.push_back(static_cast<char>(row[x] & 0xFF));
-            out.push_back(static_cast<char>((row[x] >> 8) & 0xFF));
-            out.push_back(static_cast<char>((row[x] >> 16) & 0xFF));
+            out.push_back(static_cast<std::uint8_t>(row[x] & 0xFF));
+            out.push_back(static_cast<std::uint8_t>((row[x] >> 8) & 0xFF));
+            out.push_back(static_cast<std::uint8_t>((row[x] >> 16) & 0xFF));
         }
         out.resize(out.size() + (rowBytes - width * 3), 0);
     }
-
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    file.close();
-    return !file.fail();
+    return out;
 }
 
 bool Canvas::LoadBmp(const std::string& path, std::string* why)

@@ -1,4 +1,4 @@
-#include "raster/RuntimeDir.h"
+#include "main/RuntimeDir.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -2,27 +2,38 @@
 // snapshot in the hidden picture Image3; geoskop6k keeps it on the system clipboard.
 #include <string>
 
-#include "net/TFormd.h"
+#include "app/TForm1.h"
 
 namespace geoskop {
 
-void TFormd::COPYSCR()
+void TForm1::EnableUndo(bool on)
+{
+    if (MenuItem* undo = MainMenu1.Find("N31")) undo->enabled = on;
+}
+
+bool TForm1::UndoEnabled() const
+{
+    const MenuItem* undo = MainMenu1.Find("N31");
+    return undo && undo->enabled;
+}
+
+void TForm1::COPYSCR()
 {
     // Blank the pointer read-out so that undo never brings it back.
     Image1.SetBrushColor(clWhite);
     Image1.SetPenColor(ColorGrid1.ForegroundColor());
     Image1.TextOut(0, 0, std::string(variant_.readoutBlanks, ' '));
-    if (variant_.undoOnClipboard) clipboard_.SetImage(Image1.Image());
+    if (variant_.undoOnClipboard) shell_.SystemClipboard().SetImage(Image1.Image());
     Image1.SetBrushColor(ColorGrid1.BackgroundColor());
     Image1.SetPenColor(ColorGrid1.ForegroundColor());
     if (!variant_.undoOnClipboard) Image3 = Image1.Image().copy();
     EnableUndo(true);
 }
 
-void TFormd::PASTE()
+void TForm1::PASTE()
 {
     if (variant_.undoOnClipboard) {
-        const std::optional<QImage> held = clipboard_.Image();
+        const std::optional<QImage> held = shell_.SystemClipboard().Image();
         if (!held || held->isNull()) return;
         const int w = Image1.Width(), h = Image1.Height();
         Image1.AssignImage(*held);
@@ -40,27 +51,27 @@ void TFormd::PASTE()
     Image1.AssignImage(Image3);
 }
 
-void TFormd::N31Click()
+void TForm1::N31Click()
 {
     PASTE();
     EnableUndo(false);
 }
 
-void TFormd::N30Click()
+void TForm1::N30Click()
 {
     PASTE();
 }
 
-void TFormd::N29Click()
+void TForm1::N29Click()
 {
     if (variant_.undoOnClipboard) {
         COPYSCR();
     } else {
-        clipboard_.SetImage(Image1.Image());
+        shell_.SystemClipboard().SetImage(Image1.Image());
     }
 }
 
-void TFormd::N43Click()
+void TForm1::N43Click()
 {
     PASTE();
 }

@@ -39,25 +39,31 @@ void TForm1::N17Click()
 void TForm1::N11Click()
 {
     COPYSCR();
-    DrawLineation(6, CurrentQ, CurrentKl, kSingleArrow);
+    DrawElement(DataKind::NormalLineations, CurrentQ, CurrentKl, ElementStyle::Typed);
 }
 
 void TForm1::N12Click()
 {
     COPYSCR();
-    DrawLineation(3, CurrentQ, CurrentKl, kSingleArrow);
+    DrawElement(DataKind::ReverseLineations, CurrentQ, CurrentKl, ElementStyle::Typed);
 }
 
 void TForm1::N44Click()
 {
     COPYSCR();
-    DrawLineation(7, CurrentQ, CurrentKl, kSingleArrow);
+    DrawElement(DataKind::StrikeSlipLineations, CurrentQ, CurrentKl, ElementStyle::Typed);
+}
+
+void TForm1::BG1Click()
+{
+    COPYSCR();
+    PaintArea();
 }
 
 void TForm1::N34Click()
 {
     COPYSCR();
-    DragMode = 10;
+    DragMode = DragState::Plane;
     PopupMenu2.Find("N35")->enabled = true;
     PopupMenu2.Find("N34")->enabled = false;
     PopupMenu2.Find("N36")->enabled = false;
@@ -73,7 +79,7 @@ void TForm1::N35Click()
     CurrentKl = plane.kl;
     dpm(CurrentQ, CurrentKl, Image1);
     OpenPopup(PopupMenu3, Round(x), Round(y));
-    DragMode = 0;
+    DragMode = DragState::Idle;
     PopupMenu2.Find("N34")->enabled = true;
     PopupMenu2.Find("N36")->enabled = true;
     PopupMenu2.Find("N37")->enabled = false;
@@ -84,7 +90,7 @@ void TForm1::N35Click()
 void TForm1::N36Click()
 {
     COPYSCR();
-    DragMode = 15;
+    DragMode = DragState::Cone;
     ConeAxisQ = CurrentQ;
     ConeAxisKl = CurrentKl;
     PopupMenu2.Find("N37")->enabled = true;
@@ -96,12 +102,12 @@ void TForm1::N36Click()
 
 void TForm1::N37Click()
 {
-    DragMode = 0;
+    DragMode = DragState::Idle;
 }
 
 void TForm1::EndConeMove()
 {
-    DragMode = 0;
+    DragMode = DragState::Idle;
     PopupMenu2.Find("N34")->enabled = true;
     PopupMenu2.Find("N36")->enabled = true;
     PopupMenu2.Find("BG1")->enabled = true;

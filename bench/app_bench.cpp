@@ -1,5 +1,6 @@
-// The measurement-file commands as a user runs them: plotting whole files, listing a file
-// and re-plotting every entry of it. Each figure is one whole command.
+// The commands of the application as a user runs them: plotting whole files, listing a
+// file and re-plotting every entry of it, the undo snapshot. Each figure is one whole
+// command.
 #include <benchmark/benchmark.h>
 
 #include "BenchApp.h"
@@ -81,6 +82,21 @@ void BM_PlotPoles(benchmark::State& state) { Run(state, "N47", false); }
 void BM_PlotPlanes(benchmark::State& state) { Run(state, "N48", false); }
 void BM_ListFile(benchmark::State& state) { Run(state, "N28", false); }
 void BM_ListAndPlotEveryEntry(benchmark::State& state) { Run(state, "N28", true); }
+
+// The undo snapshot and its restore, as every drawing command and every rubber-band
+// step takes them.
+void BM_CopyAndPaste(benchmark::State& state)
+{
+    App();
+    BenchShell shell;
+    TForm1 form(BuildVariant::Of(Build::Geoskop6), shell, AppSettings{});
+    form.Start();
+    for (auto _ : state) {
+        form.COPYSCR();
+        form.PASTE();
+    }
+}
+BENCHMARK(BM_CopyAndPaste);
 
 BENCHMARK(BM_PlotPoles)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlotPlanes)->Arg(100000)->Arg(1000000)->Unit(benchmark::kSecond)->Iterations(1);

@@ -1,39 +1,24 @@
-#include "TestSupport.h"
-
+// The main of every test program. Programs of the layers that draw or show windows get
+// the Qt application object they need (GEOSKOP_TEST_GUI, GEOSKOP_TEST_WIDGETS); no
+// display is needed.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 
-#include "raster/RuntimeDir.h"
+#include "TestSupport.h"
 
-#ifdef GEOSKOP_TEST_WIDGETS
+#if defined(GEOSKOP_TEST_WIDGETS)
 #include <QApplication>
+#elif defined(GEOSKOP_TEST_GUI)
+#include <QGuiApplication>
+#endif
+#if defined(GEOSKOP_TEST_WIDGETS) || defined(GEOSKOP_TEST_GUI)
+#include "main/RuntimeDir.h"
 #endif
 
 namespace geoskop::test {
-
-std::string Ascii(const Canvas& canvas, int x0, int y0, int width, int height, const std::vector<Legend>& legend)
-{
-    std::string out;
-    for (int y = y0; y < y0 + height; ++y) {
-        if (y != y0) out += '\n';
-        for (int x = x0; x < x0 + width; ++x) {
-            const TColor c = canvas.Pixel(x, y);
-            char ch = '?';
-            for (const Legend& l : legend) {
-                if (l.color == c) {
-                    ch = l.ch;
-                    break;
-                }
-            }
-            out += ch;
-        }
-    }
-    return out;
-}
 
 namespace {
 std::filesystem::path& TempRoot()
@@ -61,15 +46,17 @@ std::string TempDir()
 
 int main(int argc, char** argv)
 {
+#if defined(GEOSKOP_TEST_WIDGETS) || defined(GEOSKOP_TEST_GUI)
     // Fonts and images need a GUI application object; no display is needed.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     geoskop::EnsureRuntimeDir();
-#ifdef GEOSKOP_TEST_WIDGETS
+#if defined(GEOSKOP_TEST_WIDGETS)
     QApplication app(argc, argv);
 #else
     QGuiApplication app(argc, argv);
 #endif
-    // The application object takes the process locale from the environment; the program
+#endif
+    // An application object takes the process locale from the environment; the program
     // itself keeps C for numbers, and so do its tests.
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);

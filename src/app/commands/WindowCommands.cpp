@@ -1,21 +1,20 @@
-// Clearing, undo, the About box, help and closing.
-#include <QImage>
-#include <QImageReader>
+// The options menu (degree labels, axes, clearing, exit), the About box and help.
 #include <filesystem>
 
 #include "app/TForm1.h"
 
 namespace geoskop {
 
-void TForm1::EnableUndo(bool on)
+void TForm1::N4Click()
 {
-    if (MenuItem* undo = MainMenu1.Find("N31")) undo->enabled = on;
+    COPYSCR();
+    mfont();
 }
 
-bool TForm1::UndoEnabled() const
+void TForm1::N14Click()
 {
-    const MenuItem* undo = MainMenu1.Find("N31");
-    return undo && undo->enabled;
+    COPYSCR();
+    DrawAxes();
 }
 
 void TForm1::N21Click()
@@ -59,9 +58,7 @@ void TForm1::FormClose()
     // The closing picture is read where it lies; the user's file keeps its name whatever
     // happens.
     const std::filesystem::path picture = std::filesystem::path(settings_.workingDir) / "VAV.DLL";
-    QImageReader reader(QString::fromStdString(picture.string()), "BMP");
-    QImage image;
-    if (reader.read(&image)) Image1.AssignImage(image);
+    Image1.LoadBmp(picture.string());
     shell_.Refresh();
     ShowModal(*AboutBox);
     if (Variant().undoOnClipboard) shell_.SystemClipboard().Clear();

@@ -1,4 +1,4 @@
-#include "net/BuildVariant.h"
+#include "app/BuildVariant.h"
 
 namespace geoskop {
 

@@ -17,18 +17,13 @@
 
 namespace geoskop {
 
-namespace {
-
-enum PlotMember { kPoles = 47, kPlanes = 48, kNormal = 50, kReverse = 51, kStrikeSlip = 52, kPolesOfPlanes = 53,
-                  kPlanesOfPoles = 54 };
-
-}  // namespace
-
-void TForm1::PlotFile(int member)
+void TForm1::PlotFile(DataKind kind)
 {
     if (!OpenFile(OpenDialog1)) return;
     const std::string path = OpenDialog1.fileName;
-    if (member == kPoles) COPYSCR();
+    // Poles take their snapshot before the filter is looked at, the other kinds after.
+    const bool poles = kind == DataKind::Poles;
+    if (poles) COPYSCR();
     if (OpenDialog1.filterIndex != 1) return;
 
     MeasurementReader reader(path);
@@ -36,14 +31,15 @@ void TForm1::PlotFile(int member)
         IoError(reader.Error()->Message());
         return;
     }
-    if (member != kPoles) COPYSCR();
+    if (!poles) COPYSCR();
     Label3Caption = path;
     ActiveFile = path;
     SetGauge(0);
 
     // Great circles are traced a batch at a time on every core, then drawn in file order
     // with the gauge counting record by record, exactly as one circle after another.
-    const bool planes = member == kPlanes || member == kPlanesOfPoles;
+    const DataKindInfo& info = *FindDataKind(kind);
+    const bool planes = info.shape == KindShape::GreatCircle;
     struct Pending {
         MeasurementRecord record;
         std::size_t index, count;
@@ -55,10 +51,10 @@ void TForm1::PlotFile(int member)
         toTrace.clear();
         for (const Pending& p : batch) {
             if (!p.record.InUse()) continue;
-            toTrace.push_back(member == kPlanes ? Orientation{p.record.q, p.record.kl}
-                                                : PoleOfPlane(p.record.q, p.record.kl));
+            toTrace.push_back(info.throughPole ? PoleOfPlane(p.record.q, p.record.kl)
+                                               : Orientation{p.record.q, p.record.kl});
         }
-        TraceGreatCircles(toTrace, traced);
+        TraceGreatCircles(Net, toTrace, traced);
         std::size_t next = 0;
         for (const Pending& p : batch) {
             SetGauge(ProgressPercent(p.index + 1, p.count));
@@ -78,72 +74,19 @@ void TForm1::PlotFile(int member)
                 return;
             }
             SetGauge(ProgressPercent(i + 1, n));
-            if (!record.InUse()) return;
-            double q = record.q, kl = record.kl, gt = kFileArrow;
-            switch (member) {
-            case kPoles:
-                Gpoloi(q, kl, Image1);
-                break;
-            case kPolesOfPlanes: {
-                Orientation p = PoleOfPlane(q, kl);
-                Gpoloi(p.q, p.kl, Image1);
-                break;
-            }
-            case kNormal:
-                DRAWARC(q, kl, gt, DrawColor, Image1);
-                break;
-            case kReverse:
-                ANDRAWARC(q, kl, gt, DrawColor, Image1);
-                break;
-            default:
-                ODRAWARC(q, kl, DrawColor, Image1);
-                break;
-            }
+            if (record.InUse()) DrawElement(kind, record.q, record.kl, ElementStyle::Plotted);
         });
     if (planes) flushPlanes();
     if (error) IoError(error->Message());
 }
 
-void TForm1::N47Click() { PlotFile(kPoles); }
-void TForm1::N48Click() { PlotFile(kPlanes); }
-void TForm1::N50Click() { PlotFile(kNormal); }
-void TForm1::N51Click() { PlotFile(kReverse); }
-void TForm1::N52Click() { PlotFile(kStrikeSlip); }
-void TForm1::N53Click() { PlotFile(kPolesOfPlanes); }
-void TForm1::N54Click() { PlotFile(kPlanesOfPoles); }
-
-void TForm1::DrawAsActiveKind()
-{
-    switch (ActiveKind) {
-    case 0:
-        Gpoloi(CurrentQ, CurrentKl, Image1);
-        break;
-    case 2:
-        dpm(CurrentQ, CurrentKl, Image1);
-        break;
-    case 4:
-    case 5: {
-        Orientation p = PoleOfPlane(CurrentQ, CurrentKl);
-        if (ActiveKind == 4) {
-            Gpoloi(p.q, p.kl, Image1);
-        } else {
-            dpm(p.q, p.kl, Image1);
-        }
-        break;
-    }
-    case 7:
-        // The dot comes twice: once here, once inside the strike-slip symbol.
-        epoloi(CurrentQ, CurrentKl, Image1);
-        DrawLineation(7, CurrentQ, CurrentKl, kFileArrow);
-        break;
-    case 3:
-    case 6:
-        DrawLineation(ActiveKind, CurrentQ, CurrentKl, kFileArrow);
-        break;
-    default:
-        break;
-    }
-}
+void TForm1::N47Click() { PlotFile(DataKind::Poles); }
+void TForm1::N48Click() { PlotFile(DataKind::Planes); }
+void TForm1::N50Click() { PlotFile(DataKind::NormalLineations); }
+void TForm1::N51Click() { PlotFile(DataKind::ReverseLineations); }
+void TForm1::N52Click() { PlotFile(DataKind::StrikeSlipLineations); }
+void TForm1::N53Click() { PlotFile(DataKind::PolesOfPlanes); }
+void TForm1::N54Click() { PlotFile(DataKind::PlanesOfPoles); }
 
 bool TForm1::ReplotChosen(const std::vector<MeasurementRecord>& records, bool inDrawColour,
                           const std::function<bool(const MeasurementRecord&)>& onMatch)
@@ -153,10 +96,7 @@ bool TForm1::ReplotChosen(const std::vector<MeasurementRecord>& records, bool in
     const std::size_t m = chosen.size();
     // With inDrawColour every chosen record shows in the drawing colour, whatever the
     // colour of its kind; the kind's colour is given back after each drawing.
-    TColor* kindColour = !inDrawColour                           ? nullptr
-                         : (ActiveKind == 0 || ActiveKind == 4) ? &PoleColor
-                         : (ActiveKind == 2 || ActiveKind == 5) ? &PlaneColor
-                                                                : nullptr;
+    TColor* kindColour = inDrawColour ? ColourOfKind(ActiveKind) : nullptr;
     for (std::size_t k = 0; k < m; ++k) {
         SetGauge(Round((k + 1) * 100.0 / m));
         Image1.SetPenColor(DrawColor);
@@ -165,7 +105,7 @@ bool TForm1::ReplotChosen(const std::vector<MeasurementRecord>& records, bool in
             CurrentKl = Round(records[i].kl);
             const TColor saved = kindColour ? *kindColour : 0;
             if (kindColour) *kindColour = DrawColor;
-            DrawAsActiveKind();
+            DrawElement(ActiveKind, CurrentQ, CurrentKl, ElementStyle::Listed);
             if (kindColour) *kindColour = saved;
             if (!onMatch(records[i])) return false;
         }
@@ -205,7 +145,7 @@ void TForm1::N28Click()
     }
 
     std::optional<MeasurementWriter> writer;
-    if (SaveSelectionRequested) {
+    if (DualListDlg->SaveSelectionRequested()) {
         if (!SaveFile(SaveDialog1)) return;
         writer.emplace(SaveDialog1.fileName);
         if (!writer->Ok()) {
@@ -224,14 +164,14 @@ void TForm1::N28Click()
     });
     if (!drawn) {
         DualListDlg->ClearLists();
-        SaveSelectionRequested = false;
+        DualListDlg->SetSaveSelectionRequested(false);
         Image1.SetPenColor(penBefore);
         return;
     }
 
     DualListDlg->ClearLists();
     if (writer && !writer->Commit()) IoError(writer->Error()->Message());
-    SaveSelectionRequested = false;
+    DualListDlg->SetSaveSelectionRequested(false);
     Image1.SetPenColor(penBefore);
 }
 
@@ -259,11 +199,11 @@ void TForm1::N61Click()
     if (ShowModal(*DualListDlg) != ModalResult::Ok) return;
 
     Image1.SetPenColor(DrawColor);
-    if (SaveSelectionRequested) {
+    if (DualListDlg->SaveSelectionRequested()) {
         if (!SaveFile(SaveDialog1)) {
             DualListDlg->ClearLists();
             Image1.SetPenColor(penBefore);
-            SaveSelectionRequested = false;
+            DualListDlg->SetSaveSelectionRequested(false);
             return;
         }
         const std::vector<MeasurementRecord> toSave = ConeRecordsToSave(file.records, catches);
@@ -271,14 +211,14 @@ void TForm1::N61Click()
             IoError(error->Message());
             DualListDlg->ClearLists();
             Image1.SetPenColor(penBefore);
-            SaveSelectionRequested = false;
+            DualListDlg->SetSaveSelectionRequested(false);
             return;
         }
     }
 
     ReplotChosen(file.records, true, [](const MeasurementRecord&) { return true; });
     DualListDlg->ClearLists();
-    SaveSelectionRequested = false;
+    DualListDlg->SetSaveSelectionRequested(false);
     Image1.SetPenColor(penBefore);
 }
 

@@ -1,11 +1,13 @@
-#include "raster/ProgramArt.h"
+#include "net/ProgramArt.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
+#include "geometry/Angles.h"
+#include "geometry/GreatCircle.h"
 #include "geometry/NetProjection.h"
+#include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
 #include "raster/Canvas.h"
 
@@ -13,38 +15,18 @@ namespace geoskop {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct Plane {
     double q, kl;
     TColor color;
 };
 
-// The lines of a plane, from one end of its strike to the other, as net pixels.
-std::vector<Point> GreatCircle(const NetGeometry& net, double q, double kl)
+// The plane's great circle, traced as the net traces every plane.
+void GreatCircle(Canvas& c, const NetGeometry& net, double q, double kl)
 {
-    const double a = q / kDegPerRad;
-    const double d = kl / kDegPerRad;
-    const Vector3 strike{std::sin(a - kPi / 2), std::cos(a - kPi / 2), 0};
-    const Vector3 dip{std::sin(a) * std::cos(d), std::cos(a) * std::cos(d), std::sin(d)};
-    std::vector<Point> points;
-    for (int i = 0; i <= 60; ++i) {
-        const double t = kPi * i / 60;
-        const Vector3 v{std::cos(t) * strike.e + std::sin(t) * dip.e, std::cos(t) * strike.n + std::sin(t) * dip.n,
-                        std::cos(t) * strike.d + std::sin(t) * dip.d};
-        const double trend = std::atan2(v.e, v.n) * kDegPerRad;
-        const double plunge = std::asin(std::clamp(v.d, -1.0, 1.0)) * kDegPerRad;
-        const NetPoint p = ProjectToNet(net, trend, plunge);
-        points.push_back({p.x, p.y});
-    }
-    return points;
-}
-
-void Polyline(Canvas& c, const std::vector<Point>& points)
-{
-    if (points.empty()) return;
+    PlaneTraceBuffer points;
+    TraceGreatCircle(net, q, kl, points);
     c.MoveTo(points.front().x, points.front().y);
-    for (const Point& p : points) c.LineTo(p.x, p.y);
+    for (const NetPoint& p : points) c.LineTo(p.x, p.y);
 }
 
 void DrawNet(Canvas& c, const NetGeometry& net)
@@ -57,7 +39,7 @@ void DrawNet(Canvas& c, const NetGeometry& net)
     c.SetPenWidth(1);
     // Ticks every 30 degrees on the rim and the north mark.
     for (int q = 0; q < 360; q += 30) {
-        const double a = q / kDegPerRad;
+        const double a = Radians(q);
         const int len = q == 0 ? 7 : 3;
         c.MoveTo(cx + Round((r + 1) * std::sin(a)), cy - Round((r + 1) * std::cos(a)));
         c.LineTo(cx + Round((r + 1 + len) * std::sin(a)), cy - Round((r + 1 + len) * std::cos(a)));
@@ -69,8 +51,9 @@ void DrawNet(Canvas& c, const NetGeometry& net)
     }};
     for (const Plane& p : planes) {
         c.SetPenColor(p.color);
-        Polyline(c, GreatCircle(net, p.q, p.kl));
-        const NetPoint pole = ProjectToNet(net, std::fmod(p.q + 180, 360), 90 - p.kl);
+        GreatCircle(c, net, p.q, p.kl);
+        const Orientation o = PoleOfPlane(p.q, p.kl);
+        const NetPoint pole = ProjectToNet(net, o.q, o.kl);
         c.MoveTo(pole.x - 3, pole.y);
         c.LineTo(pole.x + 4, pole.y);
         c.MoveTo(pole.x, pole.y - 3);

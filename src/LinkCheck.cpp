@@ -1,0 +1,2 @@
+// The core's link check is a shared library of nothing but the core itself; see
+// src/CMakeLists.txt.

@@ -1,0 +1,17 @@
+#pragma once
+// The picture saved as a BMP file: the one road every saved picture takes, so that a
+// picture written by a command and one written by a session script are the same bytes,
+// and a failed write never leaves a half-written file under the user's name.
+#include <optional>
+#include <string>
+
+#include "files/FileError.h"
+#include "raster/Canvas.h"
+
+namespace geoskop {
+
+// Nothing on success; otherwise what went wrong, naming `path`. The old file, if any,
+// stays as it was on every failure.
+std::optional<FileError> SavePictureBmp(const Canvas& picture, const std::string& path);
+
+}  // namespace geoskop

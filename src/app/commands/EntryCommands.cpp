@@ -1,0 +1,106 @@
+// The drawing menu: elements typed into the entry dialogs, and the element-kind chooser.
+#include "app/TForm1.h"
+#include "geometry/OrientationArithmetic.h"
+
+namespace geoskop {
+
+bool TForm1::EntryCommand(const char* caption)
+{
+    // The rock-slope command hides the second field for one of its questions.
+    BtnBottomDlg->Label2.visible = true;
+    BtnBottomDlg->Edit2.visible = true;
+    BtnBottomDlg->Caption = caption;
+    return AskCurrent(*BtnBottomDlg);
+}
+
+void TForm1::N1Click()
+{
+    COPYSCR();
+    if (EntryCommand("ΣΤΟΙΧΕΙΑ ΕΠΙΦΑΝΕΙΑΣ")) dpm(CurrentQ, CurrentKl, Image1);
+}
+
+void TForm1::N2Click()
+{
+    COPYSCR();
+    if (EntryCommand("ΣΤΟΙΧΕΙΑ ΠΟΛΟΥ")) Gpoloi(CurrentQ, CurrentKl, Image1);
+}
+
+void TForm1::N26Click()
+{
+    COPYSCR();
+    Orientation pole = PoleOfPlane(CurrentQ, CurrentKl);
+    Gpoloi(pole.q, pole.kl, Image1);
+}
+
+void TForm1::N3Click()
+{
+    COPYSCR();
+    if (EntryCommand("ΓΡΑΜΜΩΣΗ ΚΑΝΟΝΙΚΗ .")) {
+        DrawElement(DataKind::NormalLineations, CurrentQ, CurrentKl, ElementStyle::Typed);
+    }
+}
+
+void TForm1::N19Click()
+{
+    COPYSCR();
+    if (EntryCommand("ΓΡΑΜΜΩΣΗ ΑΝΑΣΤΡΟΦΗ .")) {
+        DrawElement(DataKind::ReverseLineations, CurrentQ, CurrentKl, ElementStyle::Typed);
+    }
+}
+
+void TForm1::N20Click()
+{
+    COPYSCR();
+    if (EntryCommand("ΓΡΑΜΜΩΣΗ ΟΡΙΖΟΝΤΙΑΣ ΜΕΤ/ΣΗΣ .")) {
+        DrawElement(DataKind::StrikeSlipLineations, CurrentQ, CurrentKl, ElementStyle::Typed);
+    }
+}
+
+void TForm1::PitchCommand(DataKind kind)
+{
+    COPYSCR();
+    if (!AskCurrent(*BtnBottomDlg3)) return;
+    if (BtnBottomDlg3->CheckBox1.checked) dpm(CurrentQ, CurrentKl, Image1);
+    if (!BtnBottomDlg3->CheckBox2.checked) return;
+    double hf = 0, hkl = 0;
+    pitch(CurrentQ, CurrentKl, CurrentGt, hf, hkl);
+    DrawElement(kind, hf, hkl, ElementStyle::Typed);
+}
+
+void TForm1::N23Click()
+{
+    PitchCommand(DataKind::NormalLineations);
+}
+
+void TForm1::N24Click()
+{
+    PitchCommand(DataKind::ReverseLineations);
+}
+
+void TForm1::N25Click()
+{
+    PitchCommand(DataKind::StrikeSlipLineations);
+}
+
+void TForm1::N22Click()
+{
+    COPYSCR();
+    if (!AskCurrent(*BtnBottomDlg2)) return;
+    epoloi(CurrentQ, CurrentKl, Image1);
+    cdc(CurrentQ, CurrentKl, CurrentGt, Image1);
+}
+
+void TForm1::Button2Click()
+{
+    EventScope scope(*this);
+    if (ShowModal(*BtnBottomDlg5) != ModalResult::Ok) return;
+    for (const DataKindInfo& info : kDataKinds) {
+        if (BtnBottomDlg5->RadioButton(info.chooserRadio).checked) {
+            ActiveKind = info.kind;
+            Button2Caption = info.caption;
+            return;
+        }
+    }
+}
+
+}  // namespace geoskop

@@ -1,0 +1,26 @@
+#pragma once
+// Degrees and radians. The arithmetic of the net was written with x * pi / 180 and
+// x * 180 / pi, so Radians and Degrees are exactly those expressions: a routine that
+// uses them computes bit for bit what it did before. Expressions of another shape
+// (theta / pi * 180, the half angle x * pi / 360, atan results scaled by kDegPerRad)
+// round differently and keep their own form.
+#include <numbers>
+
+namespace geoskop {
+
+inline constexpr double kPi = std::numbers::pi;
+
+// The scale of the arc tangents of the orientation arithmetic, as a literal.
+inline constexpr double kDegPerRad = 57.29577951308232;
+
+constexpr double Radians(double degrees)
+{
+    return degrees * kPi / 180;
+}
+
+constexpr double Degrees(double radians)
+{
+    return radians * 180 / kPi;
+}
+
+}  // namespace geoskop

@@ -1,0 +1,34 @@
+#pragma once
+// Great circles of the net traced point by point. A plane (q, kl) is walked from the end
+// of its strike at q - 90 by the parameter t in degrees; each point is projected and
+// rounded to a pixel. Every great circle the program draws - a plane, its moving
+// preview, an arc between two lines, the program's own picture - comes from here.
+#include <array>
+#include <span>
+#include <vector>
+
+#include "geometry/NetProjection.h"
+#include "geometry/Orientation.h"
+
+namespace geoskop {
+
+// What the points of one plane's circle share, worked out once per circle.
+struct GreatCirclePlane {
+    GreatCirclePlane(double q, double kl);
+    double sinDelta, cosDelta, alpha;
+};
+
+// The pixel at parameter t (degrees) of the plane's circle.
+NetPoint GreatCirclePoint(const NetGeometry& net, const GreatCirclePlane& plane, double t);
+
+// A whole plane: the points at t = 0.25, 0.5, ... 180.
+inline constexpr int kPlanePoints = 720;
+using PlaneTraceBuffer = std::array<NetPoint, kPlanePoints>;
+void TraceGreatCircle(const NetGeometry& net, double q, double kl, PlaneTraceBuffer& points);
+
+// TraceGreatCircle of many planes, spread over the processor's cores; points[i] is the
+// circle of planes[i].
+void TraceGreatCircles(const NetGeometry& net, std::span<const Orientation> planes,
+                       std::vector<PlaneTraceBuffer>& points);
+
+}  // namespace geoskop
