@@ -211,6 +211,40 @@ TEST(ScriptFaults, EndTheRunWithExitTwoAndOneErrorLine)
     }
 }
 
+TEST(ScriptFaults, ANulByteInALineIsRefusedNotCutShort)
+{
+    // Read as a C string the name would be "a", and the picture would land there.
+    const std::string dir = test::TempDir();
+    for (const std::string& line : {"picture \"" + dir + "/a" + std::string(1, '\0') + "b.png\"",
+                                   "save " + dir + "/a" + std::string(1, '\0') + ".TEK",
+                                   "show CurrentQ" + std::string(1, '\0')}) {
+        Session s;
+        EXPECT_EQ(s.Run(line), 2);
+        EXPECT_EQ(LastLine(s.Transcript()), R"(error "line 1: a NUL character (byte 0) cannot stand in a script line")");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST(ScriptPicking, CoordinatesAtTheEndsOfTheIntegersAreOutsideTheNetAndHarmless)
+{
+    // Far outside the picture every click and move is outside the net: nothing opens,
+    // nothing is drawn, and no distance overflows on the way.
+    Session s;
+    const QImage before = s.Picture();
+    EXPECT_EQ(s.Run("down left -2147483648 300\n"
+                    "down right 2147483647 -2147483648\n"
+                    "down middle -2147483648 -2147483648\n"
+                    "move -2147483648 300\n"
+                    "move 2147483647 2147483647\n"
+                    "move 300 -2147483648\n"),
+              0)
+        << s.Transcript();
+    EXPECT_EQ(s.Transcript(), "");
+    EXPECT_TRUE(Changed(before, s.Picture()).Empty());
+    EXPECT_EQ(s.Run("down left 2147483648 300"), 2);
+    EXPECT_EQ(LastLine(s.Transcript()), R"(error "line 1: X must be a whole number, not \"2147483648\"")");
+}
+
 TEST(ScriptFaults, NothingRunsAfterTheFault)
 {
     Session s;
