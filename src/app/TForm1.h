@@ -214,10 +214,17 @@ protected:
         TForm1& form_;
     };
 
+    // Runs one command or event. One that runs out of memory (a file too large for what
+    // the command holds of it) stops with a message in words, and the program goes on:
+    // what it drew stays, and a save it had begun leaves the old file as it was.
+    void Guarded(const std::function<void()>& command);
+
 private:
     void BuildMenus();
     void CreateDialogs();
     void RunPosted();
+    void MouseDownInsideNet(MouseButton button, int x, int y);
+    void MouseMoveInsideNet(int x, int y);
     void BeforeModal();
     void EnableUndo(bool on);
     void PitchCommand(DataKind kind);
