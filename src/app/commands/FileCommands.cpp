@@ -3,13 +3,16 @@
 //
 // A file that cannot be opened, read or written is always reported, naming the file and
 // the reason; the command then ends and what it drew stays. Listing and the cone
-// selection read the file once and match the chosen entries from that one reading, in
-// exactly the order (and with exactly the records) of one pass per chosen entry.
+// selection match the chosen entries in exactly the order (and with exactly the records)
+// of one pass per chosen entry: the cone selection from the one reading it holds, the
+// listing from a second reading that keeps only the chosen entries' records, so that it
+// holds a few bytes a record however long the file.
 #include <cmath>
 
 #include "app/TForm1.h"
 #include "files/ConeSelection.h"
 #include "files/EntryIndex.h"
+#include "files/ListingTable.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
 #include "geometry/OrientationArithmetic.h"
@@ -92,7 +95,7 @@ bool TForm1::ReplotChosen(const std::vector<MeasurementRecord>& records, bool in
                           const std::function<bool(const MeasurementRecord&)>& onMatch)
 {
     const EntryIndex index(records);
-    const std::vector<std::string> chosen = DualListDlg->DstList.items;
+    const std::vector<std::string> chosen(DualListDlg->DstList.items.begin(), DualListDlg->DstList.items.end());
     const std::size_t m = chosen.size();
     // With inDrawColour every chosen record shows in the drawing colour, whatever the
     // colour of its kind; the kind's colour is given back after each drawing.
@@ -121,24 +124,25 @@ void TForm1::N28Click()
         return;
     }
     const std::string path = OpenDialog1.fileName;
-    ReadResult file = ReadAll(path);
-    if (!file.opened) {
-        IoError(file.error->Message());
+    MeasurementReader reader(path);
+    if (!reader.IsOpen()) {
+        IoError(reader.Error()->Message());
         Image1.SetPenColor(penBefore);
         return;
     }
     DualListDlg->ClearLists();
     Label3Caption = path;
     ActiveFile = path;
-    if (file.error) {
-        IoError(file.error->Message());
+    // The list needs only how often each entry occurs; no record is held.
+    EntryCounts counts;
+    if (const std::optional<FileError> error =
+            ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) { counts.Add(r); })) {
+        IoError(error->Message());
         Image1.SetPenColor(penBefore);
         return;
     }
-
-    std::vector<std::string> entries = ListingEntries(file.records);
-    DualListDlg->Label1.caption = std::to_string(entries.size());
-    DualListDlg->Prepare(std::move(entries));
+    DualListDlg->Label1.caption = std::to_string(counts.Total());
+    DualListDlg->PrepareCounted(counts.Texts());
     if (ShowModal(*DualListDlg) != ModalResult::Ok) {
         Image1.SetPenColor(penBefore);
         return;
@@ -154,21 +158,52 @@ void TForm1::N28Click()
             return;
         }
     }
-
-    const bool drawn = ReplotChosen(file.records, false, [&](const MeasurementRecord& record) {
-        if (!writer || writer->Append(CurrentQ, CurrentKl, record.reserved)) return true;
-        // The old file stays as it was; what is drawn stays drawn.
-        IoError(writer->Error()->Message());
-        writer->Discard();
-        return false;
-    });
-    if (!drawn) {
+    const auto finish = [&] {
         DualListDlg->ClearLists();
         DualListDlg->SetSaveSelectionRequested(false);
         Image1.SetPenColor(penBefore);
+    };
+
+    // A second reading keeps, for the chosen entries only, what drawing and saving their
+    // records needs: the reserved bytes of each, in file order.
+    const ListItems& chosen = DualListDlg->DstList.items;
+    std::vector<std::string> distinct;
+    std::vector<bool> seen(chosen.Table().Size(), false);
+    for (const ListItems::Id id : chosen.Ids()) {
+        if (!seen[id]) distinct.push_back(chosen.Table().Text(id));
+        seen[id] = true;
+    }
+    ChosenMatches matches(distinct);
+    MeasurementReader again(path);
+    std::optional<FileError> error = again.IsOpen() ? std::nullopt : again.Error();
+    if (!error) {
+        error = ForEachRecord(again, [&](const MeasurementRecord& r, std::size_t, std::size_t) { matches.Add(r); });
+    }
+    if (error) {
+        IoError(error->Message());
+        if (writer) writer->Discard();
+        finish();
         return;
     }
 
+    const std::size_t m = chosen.size();
+    for (std::size_t k = 0; k < m; ++k) {
+        SetGauge(Round((k + 1) * 100.0 / m));
+        Image1.SetPenColor(DrawColor);
+        const ChosenMatches::Match match = matches.Of(chosen[k]);
+        for (const MeasurementRecord::Reserved& reserved : match.reserved) {
+            CurrentQ = match.key.q;
+            CurrentKl = match.key.kl;
+            DrawElement(ActiveKind, CurrentQ, CurrentKl, ElementStyle::Listed);
+            if (writer && !writer->Append(CurrentQ, CurrentKl, reserved)) {
+                // The old file stays as it was; what is drawn stays drawn.
+                IoError(writer->Error()->Message());
+                writer->Discard();
+                finish();
+                return;
+            }
+        }
+    }
     DualListDlg->ClearLists();
     if (writer && !writer->Commit()) IoError(writer->Error()->Message());
     DualListDlg->SetSaveSelectionRequested(false);
