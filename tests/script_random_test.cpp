@@ -256,7 +256,9 @@ Folder MakeFolder(const std::string& dir)
     WriteMeasurementFile(path("good.TEK"), good);
     WriteMeasurementFile(path("odd.TEK"), std::vector{test::Rec(NAN, 10), test::Rec(1e300, -1e300),
                                                        test::Rec(-720, 400), test::Rec(INFINITY, 5, 0)});
-    std::ofstream(path("damaged.TEK"), std::ios::binary) << std::string("\x89PNG not records at all, 47 bytes long....", 47);
+    std::string damaged = "\x89PNG not records at all";
+    damaged.resize(47, '.');  // one record and a fragment
+    std::ofstream(path("damaged.TEK"), std::ios::binary) << damaged;
     std::ofstream(path("empty.TEK"), std::ios::binary);
     std::ofstream(path("existing.TEK"), std::ios::binary) << std::string(48, '\x01');
     std::ofstream(path("readonly.TEK"), std::ios::binary) << std::string(24, '\0');
