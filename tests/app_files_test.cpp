@@ -416,4 +416,34 @@ TEST(FileCommandsMemory, TheListingHoldsAFewBytesARecordNotTheRecords)
     const double perRecord = static_cast<double>(shell.peak - baseline) / kRecords;
     EXPECT_LT(perRecord, 32.0);
     std::printf("the listing held %.1f bytes a record at most\n", perRecord);
+
+    // The cone selection on the same file, now the active one: a cone of 60 degrees
+    // round the vertical catches about half of it; each caught entry chosen once, all
+    // catches saved.
+    form.ConeAxisQ = 0;
+    form.ConeAxisKl = 90;
+    form.ConeHalfAngle = 60;
+    shell.popups.push_back("");  // PopupMenu3 dismissed
+    std::size_t listed = 0;
+    shell.dialogs.push_back([&listed](DialogModel& d) {
+        auto& list = static_cast<TDualListDlg&>(d);
+        listed = list.SrcList.items.size();
+        list.SrcList.selected.assign(list.SrcList.items.size(), false);
+        for (std::size_t i = 0; i < list.SrcList.items.size(); ++i) {
+            list.SrcList.selected[i] = i == 0 || list.SrcList.items.Ids()[i] != list.SrcList.items.Ids()[i - 1];
+        }
+        list.IncludeBtn.onClick();
+        list.HelpBtn.onClick();
+        return ModalResult::Ok;
+    });
+    shell.saves.push_back({dir + "/caught.TEK", 1});
+    const std::size_t coneBaseline = HeapInUse();
+    shell.peak = coneBaseline;
+    form.N61Click();
+    ASSERT_TRUE(shell.ioErrors.empty()) << shell.ioErrors.front();
+    EXPECT_GT(listed, kRecords / 3);
+    EXPECT_EQ(std::filesystem::file_size(dir + "/caught.TEK"), listed * 24);
+    const double coneBytes = static_cast<double>(shell.peak - coneBaseline) / kRecords;
+    EXPECT_LT(coneBytes, 32.0);
+    std::printf("the cone selection held %.1f bytes a record at most\n", coneBytes);
 }

@@ -20,6 +20,7 @@
 #include "dialogs/DualListDlg.h"
 #include "dialogs/EntryDialogs.h"
 #include "files/MeasurementRecord.h"
+#include "files/MeasurementWriter.h"
 #include "net/TFormd.h"
 #include "text/Format.h"
 
@@ -231,11 +232,11 @@ private:
     // A typed element in BtnBottomDlg under that caption; false when cancelled.
     bool EntryCommand(const char* caption);
     void PlotFile(DataKind kind);
-    // Draws the records of every entry of DstList, entry by entry in list order and the
-    // records of one entry in file order, each as the current element kind; onMatch runs
-    // after each drawing and stops the whole by returning false.
-    bool ReplotChosen(const std::vector<MeasurementRecord>& records, bool inDrawColour,
-                      const std::function<bool(const MeasurementRecord&)>& onMatch);
+    // Draws the records of the file at path whose entries are in DstList, entry by entry
+    // in list order and the records of one entry in file order, each as the current
+    // element kind, and appends each drawn record to writer when given. False, after the
+    // report, when the file cannot be read or the writer fails.
+    bool ReplotChosen(const std::string& path, bool inDrawColour, MeasurementWriter* writer);
     void DrawReadout(const std::string& text);
     void EndConeMove();
 
