@@ -47,3 +47,31 @@ file(GLOB litter ${WORK}/.*.tmp)
 if(litter)
   message(FATAL_ERROR "temporary files left: ${litter}")
 endif()
+
+# Ten million records (240 MB, every one in use) plotted and listed in 600 MB of address
+# space: the whole file held as records would take 240 MB, and as the list texts of
+# old 886 MB. The sanitizers reserve far more address space than that: they skip this.
+if(NOT SANITIZED)
+  execute_process(COMMAND perl -e "print pack('ddCx7', 45.5, 30.25, 1) x 10000000"
+                  OUTPUT_FILE ${WORK}/huge.TEK RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot write huge.TEK")
+  endif()
+  file(WRITE ${WORK}/huge.txt
+    "open huge.TEK filter=1\n"
+    "menu N47\n"
+    "show Gauge1 Label3\n"
+    "open huge.TEK filter=1\n"
+    "dialog cancel\n"
+    "menu N28\n"
+    "show DualListDlg.SrcList.count DualListDlg.Label1\n")
+  execute_process(COMMAND bash -c "ulimit -v 600000; exec \"$0\" \"$@\"" ${PROGRAM} --script huge.txt
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "ten million records in 600 MB: exit ${rc}\n${out}\n${err}")
+  endif()
+  expect_in("the plot's gauge" "${out}" "show Gauge1 \"100\"")
+  expect_in("the listing" "${out}" "show DualListDlg.SrcList.count \"1e+07\"")
+  expect_in("the listing's count" "${out}" "show DualListDlg.Label1 \"10000000\"")
+  file(REMOVE ${WORK}/huge.TEK)
+endif()
