@@ -17,6 +17,7 @@
 #include "TestPictures.h"
 #include "TestSupport.h"
 #include "app/ScriptRunner.h"
+#include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
 #include "geometry/NetProjection.h"
 
@@ -329,6 +330,24 @@ TEST(ScriptTranscript, FileDialogsTakeTheirAnswers)
     shell.IoError("ΔΕΝ ΑΝΟΙΓΕΙ\nτο \"a\"");
     EXPECT_EQ(out.str(), "error \"ΔΕΝ ΑΝΟΙΓΕΙ\\nτο \\\"a\\\"\"\n");
     EXPECT_FALSE(shell.Fault());
+}
+
+TEST(ScriptTranscript, NamesWithBlanksGreekLettersAndALeadingDash)
+{
+    // Read, made the active file, listed and saved under a name a shell would misread.
+    const std::string dir = test::TempDir();
+    const std::string in = dir + "/-μετρήσεις πεδίου 1.TEK";
+    const std::string out = dir + "/-νέα επιλογή Ω.TEK";
+    const MeasurementRecord records[] = {{30, 40}, {10, 20}};
+    ASSERT_FALSE(WriteMeasurementFile(in, records));
+    Session s;
+    ASSERT_EQ(s.Run("open \"" + in + "\" filter=1\nmenu N47\nshow Label3\n"
+                    "open \"" + in + "\" filter=1\ndialog press IncAllBtn press HelpBtn ok\n"
+                    "save \"" + out + "\"\nmenu N28\n"),
+              0)
+        << s.Transcript();
+    EXPECT_NE(s.Transcript().find("show Label3 \"" + in + "\""), std::string::npos) << s.Transcript();
+    EXPECT_EQ(ReadAll(out).records.size(), 2u);
 }
 
 TEST(ScriptTranscript, ListSelectionAndAnAnswerTakenInsideADialog)
