@@ -3,75 +3,46 @@
 // command.
 #include <benchmark/benchmark.h>
 
-#include "BenchApp.h"
-#include <cstdlib>
-#include <map>
 #include <random>
+
+#include "BenchApp.h"
+#include "BenchShell.h"
+#include "BenchFiles.h"
 
 #include "app/TForm1.h"
 #include "files/MeasurementWriter.h"
 
 using namespace geoskop;
 using geoskop::bench::App;
+using geoskop::bench::BenchShell;
 
 namespace {
 
-// Opens the given file, and either cancels the selection dialog or takes every entry.
-class BenchShell final : public Shell {
-public:
-    std::string file;
-    bool chooseAll = false;
-    ModalResult ShowModal(DialogModel& dialog) override
-    {
-        if (!chooseAll) return ModalResult::Cancel;
-        static_cast<TDualListDlg&>(dialog).IncAllBtnClick();
-        return ModalResult::Ok;
-    }
-    void Message(const std::string&) override {}
-    ModalResult Ask(const std::string&, const std::string&) override { return ModalResult::Ok; }
-    bool OpenFile(FileDialogModel& d) override
-    {
-        d.fileName = file;
-        d.filterIndex = 1;
-        return true;
-    }
-    bool SaveFile(FileDialogModel&) override { return false; }
-    std::optional<TColor> ChooseColor(TColor) override { return std::nullopt; }
-    std::string Popup(Menu&, int, int, const std::function<void(const std::string&)>&) override { return ""; }
-    Clipboard& SystemClipboard() override { return clipboard; }
-    bool ShellOpen(const std::string&) override { return false; }
-    void SetBusy(bool) override {}
-    void IoError(const std::string&) override { std::abort(); }
-    void Refresh() override {}
-    MemoryClipboard clipboard;
-};
-
 // Field-like data: dip directions anywhere, dips spread over the steep half, whole and
 // fractional degrees mixed, so that the listing holds many repeated entries.
-const std::string& File(std::size_t n)
+std::vector<MeasurementRecord> ListingRecords(std::size_t n)
 {
-    static std::map<std::size_t, std::string> made;
-    auto& path = made[n];
-    if (path.empty()) {
-        path = "/tmp/geoskop-bench-" + std::to_string(n) + ".TEK";
-        std::mt19937 rng(42);
-        std::uniform_real_distribution<double> q(0, 360), kl(20, 90);
-        std::vector<MeasurementRecord> records(n);
-        for (auto& r : records) {
-            r.q = q(rng);
-            r.kl = kl(rng);
-        }
-        if (WriteMeasurementFile(path, records)) std::abort();
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<double> q(0, 360), kl(20, 90);
+    std::vector<MeasurementRecord> records(n);
+    for (auto& r : records) {
+        r.q = q(rng);
+        r.kl = kl(rng);
     }
-    return path;
+    return records;
 }
 
 void Run(benchmark::State& state, const char* command, bool chooseAll)
 {
     App();
     BenchShell shell;
-    shell.file = File(static_cast<std::size_t>(state.range(0)));
-    shell.chooseAll = chooseAll;
+    shell.file = bench::Files().PathFor("listing", static_cast<std::size_t>(state.range(0)), ListingRecords);
+    if (chooseAll) {
+        shell.onDialog = [](DialogModel& dialog) {
+            static_cast<TDualListDlg&>(dialog).IncAllBtnClick();
+            return ModalResult::Ok;
+        };
+    }
     TForm1 form(BuildVariant::Of(Build::Geoskop6), shell, AppSettings{});
     form.Start();
     for (auto _ : state) form.MenuCommand(command);

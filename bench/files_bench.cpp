@@ -1,14 +1,11 @@
 // Measurement files: reading raw, listing, and re-plotting every entry of a file.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "BenchFiles.h"
 #include "dialogs/DualListDlg.h"
 #include "files/EntryIndex.h"
 #include "files/EntryText.h"
@@ -32,44 +29,14 @@ std::vector<MeasurementRecord> FieldRecords(std::size_t n)
     return records;
 }
 
-// Files of the sizes measured, written once per run and removed at its end.
-class BenchFiles {
-public:
-    BenchFiles()
-    {
-        char pattern[] = "/tmp/geoskop-bench-XXXXXX";
-        if (const char* made = mkdtemp(pattern)) dir_ = made;
-    }
-    ~BenchFiles()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::string& PathFor(std::size_t n)
-    {
-        auto it = paths_.find(n);
-        if (it == paths_.end()) {
-            const std::string path = dir_ + "/r" + std::to_string(n) + ".TEK";
-            WriteMeasurementFile(path, FieldRecords(n));
-            it = paths_.emplace(n, path).first;
-        }
-        return it->second;
-    }
-
-private:
-    std::string dir_;
-    std::map<std::size_t, std::string> paths_;
-};
-
-BenchFiles& Files()
+const std::string& PathFor(std::size_t n)
 {
-    static BenchFiles files;
-    return files;
+    return bench::Files().PathFor("uniform", n, FieldRecords);
 }
 
 void BM_ReadAll(benchmark::State& state)
 {
-    const std::string& path = Files().PathFor(static_cast<std::size_t>(state.range(0)));
+    const std::string& path = PathFor(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         ReadResult r = ReadAll(path);
         benchmark::DoNotOptimize(r.records.data());
@@ -82,7 +49,7 @@ BENCHMARK(BM_ReadAll)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // The plotting commands' loop without the drawing: stream, gauge value, in-use test.
 void BM_StreamWithGauge(benchmark::State& state)
 {
-    const std::string& path = Files().PathFor(static_cast<std::size_t>(state.range(0)));
+    const std::string& path = PathFor(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         MeasurementReader reader(path);
         int gauge = 0;

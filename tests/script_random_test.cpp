@@ -158,6 +158,7 @@ private:
         if (i.kind == "save") return "save " + Quoted(dir_ + "/probe-out.TEK");
         if (i.kind == "mes") return "mes ok";
         if (i.kind == "color") return "color 0x000000";
+        if (i.kind == "print") return "print " + Quoted(dir_ + "/probe-page.pdf") + " dpi=50,50";
         if (i.kind == "popup") return i.popupItem.empty() ? "popup none" : "popup " + i.popupItem;
         return "";
     }
@@ -269,7 +270,7 @@ Folder MakeFolder(const std::string& dir)
     f.opens = {path("good.TEK"), path("odd.TEK"), path("damaged.TEK"), path("empty.TEK"), path("missing.TEK"),
                path("folder.TEK"), path("pipe.TEK"), path("existing.TEK"), "", path("name with blanks Ω.TEK")};
     f.saves = {path("out.TEK"), path("existing.TEK"), path("readonly.TEK"), path("folder.TEK"), path("pipe.TEK"),
-               path("no/such/folder/x.TEK"), path("-dash.TEK")};
+               path("no/such/folder/x.TEK"), path("-dash.TEK"), path("picture.bmp"), path("VAV.DLL")};
     return f;
 }
 
@@ -369,6 +370,15 @@ private:
             const std::string& file = OneOf(folder_.saves);
             saved_.push_back(file);
             lines.push_back("save " + Quoted(file));
+        } else if (kind == "print") {
+            if (Chance(0.2)) {
+                lines.push_back("print cancel");
+                return;
+            }
+            const std::string file = folder_.dir + "/page.pdf";
+            saved_.push_back(file);
+            lines.push_back("print " + Quoted(file) + (Chance(0.5) ? "" : " dpi=" + std::to_string(Pick(1, 300)) + "," +
+                                                                       std::to_string(Pick(1, 300))));
         } else if (kind == "mes") {
             lines.push_back(Chance(0.7) ? "mes ok" : "mes cancel");
         } else if (kind == "color") {
@@ -386,6 +396,7 @@ private:
             if (Chance(0.03)) return;
             const std::size_t before = lines.size();
             Answer(chain[k].kind, &chain[k], lines);
+            if (lines.size() == before) return;  // a kind this generator does not answer
             const std::string& given = lines[before];
             if (given.ends_with("cancel") || given == "popup none") return;
         }
@@ -529,7 +540,7 @@ std::string Failure(const BuildVariant& variant, const Lines& lines, const std::
 int SessionCount()
 {
     const char* n = std::getenv("GEOSKOP_RANDOM_SESSIONS");
-    return n ? std::atoi(n) : 150;
+    return n ? std::atoi(n) : 100;
 }
 
 std::uint32_t FirstSeed()

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "TestPictures.h"
+#include "ScriptSession.h"
 #include "TestSupport.h"
 #include "app/ScriptRunner.h"
 #include "files/MeasurementReader.h"
@@ -24,45 +25,8 @@
 namespace geoskop {
 namespace {
 
-AppSettings TestSettings()
-{
-    AppSettings s;
-    s.version = "6.0.0";
-    s.aboutLink = "https://geoskop.example.org/";
-    // The user's locale must not reach a transcript.
-    s.numbers.thousands = ".";
-    s.numbers.decimal = ",";
-    return s;
-}
-
-// One main window driven by script texts; Run may be called several times on it.
-class Session {
-public:
-    explicit Session(const char* build = "geoskop6", AppSettings settings = TestSettings())
-        : runner_(std::make_unique<ScriptRunner>(*BuildVariant::Named(build), out_, std::move(settings))),
-          start_(Picture())
-    {
-    }
-
-    int Run(const std::string& script)
-    {
-        out_.str("");
-        std::istringstream in(script);
-        return runner_->Run(in);
-    }
-    std::string Transcript() const { return out_.str(); }
-    TForm1& Form() { return runner_->Form(); }
-    QImage Picture() { return Form().Image1.Image().copy(); }
-    const QImage& Start() const { return start_; }
-    std::string Show(const std::string& name) { return Form().Inspect(name).value_or("?"); }
-    double Number(const std::string& name) { return std::stod(Show(name)); }
-    NetPoint PixelOf(double q, double kl) { return ProjectToNet(Form().Net, q, kl); }
-
-private:
-    std::ostringstream out_;
-    std::unique_ptr<ScriptRunner> runner_;
-    QImage start_;
-};
+using test::Session;
+using test::TestSettings;
 
 std::string LastLine(const std::string& text)
 {

@@ -23,14 +23,6 @@ MenuItem Sub(const char* name, const char* caption, std::vector<MenuItem> items)
     return m;
 }
 
-// An item whose command is not part of this program yet: present, but not offered.
-MenuItem Later(const char* name, const char* caption)
-{
-    MenuItem m = Item(name, caption);
-    m.enabled = false;
-    return m;
-}
-
 MenuItem Disabled(MenuItem m)
 {
     m.enabled = false;
@@ -41,8 +33,6 @@ MenuItem Disabled(MenuItem m)
 
 void TForm1::BuildMenus()
 {
-    const BuildVariant& v = Variant();
-
     MainMenu1.name = "MainMenu1";
     MainMenu1.items = {
         Sub("EPILOGES", "ΕΠΙΛΟΓΕΣ ",
@@ -50,9 +40,9 @@ void TForm1::BuildMenus()
                 Item("N4", "ΕΜΦΑΝΙΣΗ ΜΟΙΡΩΝ", [this] { N4Click(); }, "F6"),
                 Item("N21", "ΚΑΘΑΡΙΣΜΟΣ ΟΘΟΝΗΣ", [this] { N21Click(); }, "F9"),
                 Item("N14", "ΕΜΦΑΝΙΣΗ ΑΞΟΝΩΝ ", [this] { N14Click(); }, "F7"),
-                Later("N58", "ΕΚΤΥΠΩΤΗΣ.... "),
-                Later("N57", "ΕΚΤΥΠΩΣΗ ..."),
-                Later("N62", "ΑΠΟΘΗΚΕΥΣΗ ΩΣ ..."),
+                Item("N58", "ΕΚΤΥΠΩΤΗΣ.... ", [this] { N58Click(); }),
+                Item("N57", "ΕΚΤΥΠΩΣΗ ...", [this] { N57Click(); }),
+                Item("N62", "ΑΠΟΘΗΚΕΥΣΗ ΩΣ ...", [this] { N62Click(); }),
                 Item("N59", "ΕΞΟΔΟΣ .", [this] { N59Click(); }),
             }),
         Sub("N27", "ΕΠΕΞ/ΣΙΑ ",
@@ -82,13 +72,13 @@ void TForm1::BuildMenus()
             }),
         Sub("USER", "ΧΡΗΣΕΙΣ",
             {
-                Later("N5", "ΕΝΩΣΗ ΠΟΛΩΝ..."),
-                Later("N6", "ΓΩΝΙΑ ΠΟΛΩΝ..."),
-                Later("N7", "ΤΟΜΗ ΕΠΙΦΑΝΕΙΩΝ..."),
+                Item("N5", "ΕΝΩΣΗ ΠΟΛΩΝ...", [this] { N5Click(); }),
+                Item("N6", "ΓΩΝΙΑ ΠΟΛΩΝ...", [this] { N6Click(); }),
+                Item("N7", "ΤΟΜΗ ΕΠΙΦΑΝΕΙΩΝ...", [this] { N7Click(); }),
                 Item("N38", "-"),
-                Later("N41", "ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ..."),
-                Later("N40", "ΕΥΣΤΑΘΕΙΑ ΠΡΑΝΩΝ..."),
-                Later("N39", "ΓΕΝΕΣΗ ΣΕΙΣΜΩΝ..."),
+                Item("N41", "ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ...", [this] { N41Click(); }),
+                Item("N40", "ΕΥΣΤΑΘΕΙΑ ΠΡΑΝΩΝ...", [this] { N40Click(); }),
+                Item("N39", "ΓΕΝΕΣΗ ΣΕΙΣΜΩΝ...", [this] { N39Click(); }),
             }),
         Sub("N45", "ΑΡΧΕΙΑ",
             {
@@ -109,11 +99,10 @@ void TForm1::BuildMenus()
             }),
         Sub("STAT", "ΣΤΑΤΙΣΤΙΚΗ",
             {
-                // geoskop6 has no chart window: the item is there and does nothing.
-                v.hasChart ? Later("N55", "ΓΡΑΦΙΚΗ ΠΑΡΑΣΤΑΣΗ ΜΕΤΡΗΣΕΩΝ ...")
-                           : Item("N55", "ΓΡΑΦΙΚΗ ΠΑΡΑΣΤΑΣΗ ΜΕΤΡΗΣΕΩΝ ..."),
-                Later("N56", "ΡΟΔΟΔΙΑΓΡΑΜΜΑΤΑ..."),
-                Later("N63", "ΣΥΝΠΥΚΝΩΣΗ..."),
+                // geoskop6 has no chart window: there the item does nothing.
+                Item("N55", "ΓΡΑΦΙΚΗ ΠΑΡΑΣΤΑΣΗ ΜΕΤΡΗΣΕΩΝ ...", [this] { N55Click(); }),
+                Item("N56", "ΡΟΔΟΔΙΑΓΡΑΜΜΑΤΑ...", [this] { N56Click(); }),
+                Item("N63", "ΣΥΝΠΥΚΝΩΣΗ...", [this] { N63Click(); }),
             }),
         Sub("N15", "ΒΟΗΘΕΙΑ",
             {
@@ -139,7 +128,7 @@ void TForm1::BuildMenus()
     MenuItem coneEnd = Sub("N37", "ΤΕΛΟΣ ΚΙΝΗΣΗΣ ΚΩΝΟΥ .",
                            {
                                Item("N61", "ΕΠΙΛΟΓΗ ΜΕΤΡΗΣΕΩΝ...", [this] { N61Click(); }),
-                               Later("SX1", "ΣΧΕΔΙΑΣΗ / ΣΤΑΤΙΣΤΙΚΗ"),
+                               Item("SX1", "ΣΧΕΔΙΑΣΗ / ΣΤΑΤΙΣΤΙΚΗ", [this] { SX1Click(); }),
                            });
     coneEnd.enabled = false;
     PopupMenu2.items = {

@@ -18,6 +18,16 @@ std::string Flag(bool b)
     return b ? "1" : "0";
 }
 
+std::string BrushStyleName(BrushStyle style)
+{
+    switch (style) {
+    case BrushStyle::Solid: return "solid";
+    case BrushStyle::FDiagonal: return "fdiagonal";
+    case BrushStyle::Clear: return "clear";
+    }
+    return "?";
+}
+
 std::optional<std::string> ControlValue(const ControlPtr& control)
 {
     struct Visitor {
@@ -40,6 +50,29 @@ std::optional<std::string> ControlValue(const ControlPtr& control)
 }
 
 }  // namespace
+
+// The chart window: "Caption", "Label1" ... "Label3", "Button1", and the points of its two
+// series, "Series0[0]" ... "Series1[35]".
+std::optional<std::string> TForm1::InspectForm8(const std::string& member) const
+{
+    if (!Form8) return std::nullopt;
+    if (member == "Caption") return Form8->Caption;
+    if (member == "Label1") return Form8->Label1.caption;
+    if (member == "Label2") return Form8->Label2.caption;
+    if (member == "Label3") return Form8->Label3.caption;
+    if (member == "Button1") return Form8->Button1.caption;
+    for (int series = 0; series < 2; ++series) {
+        const std::string prefix = "Series" + std::to_string(series) + "[";
+        if (member.rfind(prefix, 0) != 0 || member.back() != ']') continue;
+        const std::string index = member.substr(prefix.size(), member.size() - prefix.size() - 1);
+        for (int p = 0; p < kChartPoints; ++p) {
+            if (index != std::to_string(p)) continue;
+            const auto& values = series == 0 ? Form8->Values.frequency : Form8->Values.meanDip;
+            return Number(values[static_cast<std::size_t>(p)]);
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> TForm1::Inspect(const std::string& name)
 {
@@ -80,6 +113,7 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         {"OpposedForces", [this] { return Number(OpposedForces); }},
         {"ResultQ", [this] { return Number(ResultQ); }},
         {"ResultKl", [this] { return Number(ResultKl); }},
+        {"FaultKind", [this] { return Number(FaultKind); }},
         {"SaveSelectionRequested", [this] { return Flag(DualListDlg->SaveSelectionRequested()); }},
         {"ActiveFile", [this] { return ActiveFile; }},
         {"Caption", [this] { return Caption; }},
@@ -97,6 +131,8 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         {"Image1.Height", [this] { return Number(Image1.Height()); }},
         {"Image1.PenColor", [this] { return Number(Image1.PenColor()); }},
         {"Image1.PenWidth", [this] { return Number(Image1.PenWidth()); }},
+        {"Image1.BrushColor", [this] { return Number(Image1.BrushColor()); }},
+        {"Image1.BrushStyle", [this] { return BrushStyleName(Image1.Brush()); }},
     };
     if (const auto it = values.find(name); it != values.end()) return it->second();
 
@@ -104,6 +140,8 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
     if (dot == std::string::npos) return std::nullopt;
     const std::string owner = name.substr(0, dot);
     const std::string member = name.substr(dot + 1);
+
+    if (owner == "Form8") return InspectForm8(member);
 
     for (Menu* menu : Menus()) {
         if (const MenuItem* item = menu->Find(owner)) {
@@ -114,9 +152,11 @@ std::optional<std::string> TForm1::Inspect(const std::string& name)
         }
     }
 
-    DialogModel* dialogs[] = {BtnBottomDlg.get(), BtnBottomDlg2.get(), BtnBottomDlg3.get(),
-                              BtnBottomDlg5.get(), DualListDlg.get(), AboutBox.get()};
-    const char* names[] = {"BtnBottomDlg", "BtnBottomDlg2", "BtnBottomDlg3", "BtnBottomDlg5", "DualListDlg", "AboutBox"};
+    DialogModel* dialogs[] = {BtnBottomDlg.get(),  BtnBottomDlg2.get(), BtnBottomDlg3.get(), BtnBottomDlg5.get(),
+                              DualListDlg.get(),   AboutBox.get(),      BtnBottomDlg1.get(), BtnBottomDlg4.get(),
+                              BtnBottomDlg6.get(), Form2.get()};
+    const char* names[] = {"BtnBottomDlg",  "BtnBottomDlg2", "BtnBottomDlg3", "BtnBottomDlg5", "DualListDlg",
+                           "AboutBox",      "BtnBottomDlg1", "BtnBottomDlg4", "BtnBottomDlg6", "Form2"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         if (owner != names[i] || !dialogs[i]) continue;
         if (member == "Caption") return dialogs[i]->Caption;

@@ -137,6 +137,13 @@ std::optional<ScriptAnswer::Value> ScriptRunner::ParseAnswer(const std::vector<s
         if (!hex || ec != std::errc() || p != end) Fail("a colour is 0xBBGGRR, not \"" + c + "\"");
         return ColorAnswer{static_cast<TColor>(value)};
     }
+    if (cmd == "chart") {
+        Arity(t, 1, 2, "chart open FILE | chart cancel | chart close");
+        if (t[1] == "open" && t.size() == 3) return ChartAnswer{ChartAnswer::Action::Open, t[2]};
+        if (t.size() == 2 && t[1] == "cancel") return ChartAnswer{ChartAnswer::Action::Cancel, {}};
+        if (t.size() == 2 && t[1] == "close") return ChartAnswer{ChartAnswer::Action::Close, {}};
+        Fail("usage: chart open FILE | chart cancel | chart close");
+    }
     if (cmd == "popup") {
         Arity(t, 1, 1, "popup ITEM | popup none");
         if (t[1] == "none") return PopupAnswer{};

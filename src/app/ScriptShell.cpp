@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "app/PicturePrinting.h"
+#include "app/TForm8.h"
+#include "text/Format.h"
+
 namespace geoskop {
 
 namespace {
@@ -344,6 +348,71 @@ std::optional<PrintAnswer> ScriptShell::TakePrint()
     std::optional<PrintAnswer> answer = Take<PrintAnswer>("print", "the print dialog");
     if (answer) Write("print -> " + (answer->file ? *answer->file : std::string("cancel")));
     return answer;
+}
+
+// ---- the chart window ---------------------------------------------------------------------
+
+void ScriptShell::WriteChart(const TForm8& form)
+{
+    Write("  Label1 " + Quote(form.Label1.caption));
+    const auto series = [](const auto& values) {
+        std::string out;
+        for (const double v : values) out += (out.empty() ? "" : " ") + ShortestText(v);
+        return out;
+    };
+    Write("  Series0 " + Quote(series(form.Values.frequency)));
+    Write("  Series1 " + Quote(series(form.Values.meanDip)));
+}
+
+void ScriptShell::ShowChartWindow(TForm8& form)
+{
+    if (fault_) return;
+    const std::string what = "the chart window TForm8";
+    Write("chart TForm8 " + Quote(form.Caption));
+    WriteChart(form);
+    for (;;) {
+        // Where the answer came from, for the open dialog that it answers in turn.
+        const int line = answers_.empty() ? 0 : answers_.front().line;
+        const std::string source = answers_.empty() ? std::string() : answers_.front().source;
+        const std::optional<ChartAnswer> answer = Take<ChartAnswer>("chart", what);
+        if (!answer) return;
+        if (answer->action == ChartAnswer::Action::Close) {
+            Write("-> close");
+            return;
+        }
+        // Button1: its open dialog takes the file (or the cancel) that this answer names.
+        OpenAnswer open;
+        if (answer->action == ChartAnswer::Action::Open) open.file = answer->file;
+        answers_.push_front({open, line, source});
+        form.Button1Click();
+        if (fault_) return;
+        WriteChart(form);
+    }
+}
+
+PrintChoice ScriptShell::ChoosePrinter()
+{
+    const std::optional<PrintAnswer> answer = TakePrint();
+    if (!answer || !answer->file) return {PrintChoice::Status::Cancelled, nullptr};
+    constexpr int kDefaultDpi = 600;
+    return {PrintChoice::Status::Chosen, MakePdfPrintJob(*answer->file, answer->dpiX > 0 ? answer->dpiX : kDefaultDpi,
+                                                         answer->dpiY > 0 ? answer->dpiY : kDefaultDpi)};
+}
+
+void ScriptShell::PrinterSetup()
+{
+    if (fault_) return;
+    Write("printer-setup");
+}
+
+std::optional<std::string> ScriptShell::WriteStandardOutput(std::string_view text)
+{
+    if (fault_) return std::nullopt;
+    out_ << text;
+    out_.flush();
+    if (out_) return std::nullopt;
+    out_.clear();
+    return std::string("the standard output is not available");
 }
 
 }  // namespace geoskop

@@ -60,15 +60,23 @@ struct ColorAnswer {
 struct PopupAnswer {
     std::optional<std::string> item;   // nothing: the menu is dismissed
 };
-// Printing is answered like the other dialogs; the shell service that takes it comes
-// with the print command.
+// The print dialog's answer: the page goes to a PDF file at that resolution.
 struct PrintAnswer {
     std::optional<std::string> file;   // a PDF file; nothing: Cancel
-    int dpiX = 0, dpiY = 0;            // 0: the device's own resolution
+    int dpiX = 0, dpiY = 0;            // 0: the default, 600 x 600
+};
+
+// One action in the modal chart window: press Button1 and choose FILE in its open dialog
+// (or cancel that dialog), or close the window.
+struct ChartAnswer {
+    enum class Action { Open, Cancel, Close };
+    Action action = Action::Close;
+    std::string file;  // Open
 };
 
 struct ScriptAnswer {
-    using Value = std::variant<DialogAnswer, MesAnswer, OpenAnswer, SaveAnswer, ColorAnswer, PopupAnswer, PrintAnswer>;
+    using Value = std::variant<DialogAnswer, MesAnswer, OpenAnswer, SaveAnswer, ColorAnswer, PopupAnswer, PrintAnswer,
+                               ChartAnswer>;
     Value value;
     int line = 0;          // where the script queued it
     std::string source;    // the script line, for messages
@@ -106,10 +114,19 @@ public:
     void SetBusy(bool) override {}
     void IoError(const std::string& text) override;
     void Refresh() override {}
+    // The chart window takes `chart` answers until one closes it. Each shows what the
+    // window shows: Label1 and the two series of 36 points.
+    void ShowChartWindow(TForm8& form) override;
 
-    // The queued `print` answer, for the print dialog when printing arrives; nothing
-    // after a fault. Writes `print -> FILE` or `print -> cancel`.
+    // The queued `print` answer; nothing after a fault. Writes `print -> FILE` or
+    // `print -> cancel`.
     std::optional<PrintAnswer> TakePrint();
+    // The print dialog takes the `print` answer: a PDF printer, A4, at the answer's
+    // resolution. The printer-setup dialog needs no answer and writes `printer-setup`.
+    PrintChoice ChoosePrinter() override;
+    void PrinterSetup() override;
+    // "z<0" goes into the transcript, which is this run's standard output.
+    std::optional<std::string> WriteStandardOutput(std::string_view text) override;
 
 private:
     // The next answer if it is of kind A; otherwise latches a fault naming `what` (the
@@ -118,6 +135,7 @@ private:
     std::optional<A> Take(const char* kind, const std::string& what);
     void SetFault(std::string message);
     void WriteDialog(DialogModel& dialog);
+    void WriteChart(const TForm8& form);
     bool Apply(DialogModel& dialog, const DialogStep& step);
 
     std::ostream& out_;

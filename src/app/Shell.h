@@ -2,16 +2,25 @@
 // Shell: every modal service the program's handlers need from the window system. The Qt
 // shell implements it with real widgets; ScriptShell answers from a queue of scripted
 // answers and writes a transcript. Handlers never talk to a window system directly.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "app/ChartControl.h"
 #include "app/Menu.h"
 #include "dialogs/DialogModel.h"
+#include "output/PrintLayout.h"
+#include "raster/Canvas.h"
 #include "raster/Clipboard.h"
 #include "raster/Color.h"
 
 namespace geoskop {
+
+class TForm8;
 
 enum class ModalResult { Ok, Cancel };
 enum class MouseButton { Left, Right, Middle };
@@ -24,6 +33,30 @@ struct FileDialogModel {
     std::string defaultExt;    // without the dot
     std::string fileName;      // full path after OK
     bool overwritePrompt = false;
+};
+
+// The printer a print job goes to, as the print command measures it.
+struct PrinterMetrics {
+    std::int32_t PLPX = 0, PLPY = 0;   // logical pixels per inch, across and down
+    std::int32_t pageWidth = 0;        // printable width, printer pixels
+    std::int32_t pageHeight = 0;       // printable height, printer pixels
+};
+
+// One print job on the printer chosen in the print dialog.
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    virtual PrinterMetrics Metrics() const = 0;
+    // Prints one page: the picture stretched nearest-neighbour into target (printer
+    // pixels from the printable area's top-left corner, right and bottom exclusive); what
+    // lies beyond the page is cut off. Nothing on success, otherwise why no page came out.
+    virtual std::optional<std::string> PrintPicture(const Canvas& picture, const PrintRect& target) = 0;
+};
+
+struct PrintChoice {
+    enum class Status { Chosen, Cancelled, Unavailable };
+    Status status = Status::Unavailable;
+    std::unique_ptr<PrintJob> job;   // when Chosen
 };
 
 class Shell {
@@ -57,6 +90,23 @@ public:
     // Lets the view repaint the picture, labels, gauge and menus during a long command,
     // without letting user input in.
     virtual void Refresh() = 0;
+
+    // The chart builds' chart window. Its chart control is made once, when the window is
+    // created at start-up; showing it is modal, and its Button1 runs TForm8::Button1Click.
+    // A shell without a chart window keeps these defaults: no chart, nothing shown.
+    virtual std::unique_ptr<ChartControl> CreateChartControl() { return std::make_unique<NoChartControl>(); }
+    virtual void ShowChartWindow(TForm8& form) { (void)form; }
+
+    // The printer-setup dialog; the choice made there stays with the printer. Without
+    // a way to print this does nothing.
+    virtual void PrinterSetup() {}
+    // The print dialog. Unavailable: there is neither a printer nor a way to print to a
+    // file.
+    virtual PrintChoice ChoosePrinter() { return {}; }
+    // Logical pixels per inch of the surface the picture is shown on, across and down.
+    virtual std::pair<int, int> PictureResolution() const { return {96, 96}; }
+    // The process's standard output. Nothing on success, otherwise the reason.
+    virtual std::optional<std::string> WriteStandardOutput(std::string_view text);
 };
 
 }  // namespace geoskop

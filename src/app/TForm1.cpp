@@ -62,6 +62,14 @@ void TForm1::CreateDialogs()
         if (const std::optional<TColor> c = shell_.ChooseColor(DrawColor)) DrawColor = *c;
     };
     BtnBottomDlg5 = std::make_unique<TBtnBottomDlg5>();
+    BtnBottomDlg1 = std::make_unique<TBtnBottomDlg1>();
+    Form2 = std::make_unique<TForm2>();
+    BtnBottomDlg4 = std::make_unique<TBtnBottomDlg4>();
+    BtnBottomDlg6 = std::make_unique<TBtnBottomDlg6>();
+    if (Variant().hasChart) {
+        Form8 = std::make_unique<TForm8>(shell_, shell_.CreateChartControl());
+        Form8->FormCreate();
+    }
 }
 
 // ---- events ------------------------------------------------------------------------------------
@@ -199,16 +207,6 @@ void TForm1::ColorGridClick(MouseButton button, int index)
     }
     ColorGrid1Change();
     ColorGrid1Click();
-}
-
-void TForm1::ScrollBar1Change(int position)
-{
-    ScrollBar1.position = position;
-}
-
-void TForm1::ScrollBar2Change(int position)
-{
-    ScrollBar2.position = position;
 }
 
 // ---- posted commands and modal interactions ---------------------------------------------------

@@ -12,11 +12,14 @@
 #include <optional>
 #include <string>
 
+#include "analyses/ForceComposition.h"
 #include "app/AppSettings.h"
 #include "app/BuildVariant.h"
 #include "app/Menu.h"
 #include "app/Shell.h"
+#include "app/TForm8.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/AnalysisDialogs.h"
 #include "dialogs/DualListDlg.h"
 #include "dialogs/EntryDialogs.h"
 #include "files/MeasurementRecord.h"
@@ -105,6 +108,7 @@ public:
     double ConeHalfAngle = 0;
     double PairQ1 = 0, PairKl1 = 0, PairQ2 = 0, PairKl2 = 0;
     double ResultQ = 0, ResultKl = 0;
+    std::int32_t FaultKind = 0;   // 1 normal, 2 reverse, 3 strike-slip; set by Form2's OK
     // The active measurement file (full path); empty when none. Label3 shows it, but the
     // label is also written by other commands, so it is kept on its own.
     std::string ActiveFile;
@@ -119,6 +123,11 @@ public:
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TDualListDlg> DualListDlg;
     std::unique_ptr<TBtnBottomDlg5> BtnBottomDlg5;
+    std::unique_ptr<TBtnBottomDlg1> BtnBottomDlg1;
+    std::unique_ptr<TBtnBottomDlg4> BtnBottomDlg4;
+    std::unique_ptr<TBtnBottomDlg6> BtnBottomDlg6;
+    std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TForm8> Form8;  // the chart builds only
 
     const AppSettings& Settings() const { return settings_; }
     const NumberFormat& Numbers() const { return settings_.numbers; }
@@ -179,6 +188,33 @@ public:
     void N54Click();
     void N28Click();
     void N61Click();
+    // Analyses menu.
+    void N5Click();    // "ΕΝΩΣΗ ΠΟΛΩΝ..."
+    void N6Click();    // "ΓΩΝΙΑ ΠΟΛΩΝ..."
+    void N7Click();    // "ΤΟΜΗ ΕΠΙΦΑΝΕΙΩΝ..."
+    void N41Click();   // "ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ..."
+    void N40Click();   // "ΕΥΣΤΑΘΕΙΑ ΠΡΑΝΩΝ..."
+    void N39Click();   // "ΓΕΝΕΣΗ ΣΕΙΣΜΩΝ..."
+    // The composition of force 1 (trend df1, plunge gf1, magnitude mf1) and force 2: marks
+    // both and the resultant, draws their plane, shows the results dialog, and leaves the
+    // resultant in df, gf (non-negative), mf. Does nothing at all when a magnitude is 0.
+    ForceComposition sinF(double& df1, double& gf1, double& mf1, double& df2, double& gf2, double& mf2, double& df,
+                          double& gf, double& mf);
+    // The wedge helpers: the friction point of the great circle (q, kl) at gt from the pole
+    // (pq, pkl), left in ResultQ / ResultKl (the four inputs are rounded in place); the
+    // plane through two lines; the line of two planes, marked and left in ResultQ / ResultKl.
+    void cyclon(double& pq, double& pkl, double& gt, double& q, double& kl);
+    void gtomi(double& q1, double& kl1, double& q2, double& kl2, double& q, double& kl);
+    void htomi(double& q1, double& kl1, double& q2, double& kl2);
+    // Statistics.
+    void SX1Click();   // "ΣΧΕΔΙΑΣΗ / ΣΤΑΤΙΣΤΙΚΗ": the records inside the selection cone
+    void N55Click();   // "ΓΡΑΦΙΚΗ ΠΑΡΑΣΤΑΣΗ ΜΕΤΡΗΣΕΩΝ ...": the chart window
+    void N56Click();   // "ΡΟΔΟΔΙΑΓΡΑΜΜΑΤΑ..."
+    void N63Click();   // "ΣΥΝΠΥΚΝΩΣΗ..."
+    // Printing and saving the picture.
+    void N58Click();   // "ΕΚΤΥΠΩΤΗΣ.... "
+    void N57Click();   // "ΕΚΤΥΠΩΣΗ ..."
+    void N62Click();   // "ΑΠΟΘΗΚΕΥΣΗ ΩΣ ..."
     // Clearing, help and exit.
     void N21Click();
     void N16Click();
@@ -222,6 +258,7 @@ protected:
 
 private:
     void BuildMenus();
+    std::optional<std::string> InspectForm8(const std::string& member) const;
     void CreateDialogs();
     void RunPosted();
     void MouseDownInsideNet(MouseButton button, int x, int y);
@@ -238,7 +275,13 @@ private:
     // report, when the file cannot be read or the writer fails.
     bool ReplotChosen(const std::string& path, bool inDrawColour, MeasurementWriter* writer);
     void DrawReadout(const std::string& text);
+    // The two-element dialog under that caption, preset with the picked positions; on OK
+    // the pair values take what was typed. False when cancelled.
+    bool AskPair(const char* caption);
     void EndConeMove();
+    // The block of the scroll bars' positions over the whole picture; gridColours: the
+    // picture first takes the colour grid's pen and brush.
+    void DrawBlockView(bool gridColours);
 
     const BuildVariant& variant_;
     Shell& shell_;

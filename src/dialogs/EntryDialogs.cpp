@@ -1,71 +1,21 @@
 #include "dialogs/EntryDialogs.h"
 
+#include "dialogs/Controls.h"
 #include "dialogs/NumberField.h"
 
 namespace geoskop {
-
-namespace {
-
-ButtonControl Button(const char* caption, Bounds b)
-{
-    ButtonControl c;
-    c.caption = caption;
-    c.bounds = b;
-    return c;
-}
-ButtonControl Ok(Bounds b)
-{
-    return Button("OK", b);
-}
-ButtonControl Cancel(Bounds b)
-{
-    return Button("Cancel", b);
-}
-LabelControl Label(const char* caption, Bounds b)
-{
-    LabelControl c;
-    c.caption = caption;
-    c.bounds = b;
-    return c;
-}
-EditControl Edit(const char* text, int maxLength, Bounds b)
-{
-    EditControl c;
-    c.text = text;
-    c.maxLength = maxLength;
-    c.bounds = b;
-    return c;
-}
-CheckBoxControl CheckBox(const char* caption, bool checked, Bounds b)
-{
-    CheckBoxControl c;
-    c.caption = caption;
-    c.checked = checked;
-    c.bounds = b;
-    return c;
-}
-RadioButtonControl Radio(const char* caption, bool checked, Bounds b)
-{
-    RadioButtonControl c;
-    c.caption = caption;
-    c.checked = checked;
-    c.bounds = b;
-    return c;
-}
-
-}  // namespace
 
 TBtnBottomDlg::TBtnBottomDlg()
 {
     Caption = "ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ";
     ClientWidth = 194;
     ClientHeight = 218;
-    Label1 = Label("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ", {16, 16, 162, 16});
-    Edit1 = Edit("45", 6, {16, 36, 162, 24});
-    Label2 = Label("ΓΩΝΙΑ ΚΛΙΣΗΣ", {16, 76, 162, 16});
-    Edit2 = Edit("45", 5, {16, 96, 162, 24});
-    OKBtn = Ok({16, 176, 77, 27});
-    CancelBtn = Cancel({101, 176, 77, 27});
+    Label1 = NewLabel("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ", {16, 16, 162, 16});
+    Edit1 = NewEdit("45", 6, {16, 36, 162, 24});
+    Label2 = NewLabel("ΓΩΝΙΑ ΚΛΙΣΗΣ", {16, 76, 162, 16});
+    Edit2 = NewEdit("45", 5, {16, 96, 162, 24});
+    OKBtn = NewButton("OK", {16, 176, 77, 27});
+    CancelBtn = NewButton("Cancel", {101, 176, 77, 27});
 }
 
 std::vector<NamedControl> TBtnBottomDlg::Controls()
@@ -84,14 +34,14 @@ TBtnBottomDlg2::TBtnBottomDlg2()
     Caption = "ΚΩΝΟΣ ΤΡΙΒΗΣ .";
     ClientWidth = 245;
     ClientHeight = 180;
-    Label1 = Label("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ", {12, 20, 130, 16});
-    Edit1 = Edit("45", 0, {150, 16, 80, 24});
-    Label2 = Label("ΓΩΝΙΑ ΚΛΙΣΗΣ", {12, 56, 130, 16});
-    Edit2 = Edit("45", 0, {150, 52, 80, 24});
-    Label3 = Label("ΓΩΝΙΑ  ΤΡΙΒΗΣ ", {12, 92, 130, 16});
-    Edit3 = Edit("45", 0, {150, 88, 80, 24});
-    OKBtn = Ok({40, 140, 77, 27});
-    CancelBtn = Cancel({128, 140, 77, 27});
+    Label1 = NewLabel("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ", {12, 20, 130, 16});
+    Edit1 = NewEdit("45", 0, {150, 16, 80, 24});
+    Label2 = NewLabel("ΓΩΝΙΑ ΚΛΙΣΗΣ", {12, 56, 130, 16});
+    Edit2 = NewEdit("45", 0, {150, 52, 80, 24});
+    Label3 = NewLabel("ΓΩΝΙΑ  ΤΡΙΒΗΣ ", {12, 92, 130, 16});
+    Edit3 = NewEdit("45", 0, {150, 88, 80, 24});
+    OKBtn = NewButton("OK", {40, 140, 77, 27});
+    CancelBtn = NewButton("Cancel", {128, 140, 77, 27});
 }
 
 std::vector<NamedControl> TBtnBottomDlg2::Controls()
@@ -111,16 +61,16 @@ TBtnBottomDlg3::TBtnBottomDlg3()
     Caption = "ΓΩΝΙΑ PITCH/ΓΡΑΜΜΩΣΗ .";
     ClientWidth = 246;
     ClientHeight = 211;
-    Label1 = Label("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ", {12, 20, 130, 16});
-    Edit1 = Edit("45", 0, {150, 16, 80, 24});
-    Label2 = Label("ΓΩΝΙΑ ΚΛΙΣΗΣ", {12, 52, 130, 16});
-    Edit2 = Edit("45", 0, {150, 48, 80, 24});
-    Label3 = Label("ΓΩΝΙΑ  PITCH ", {12, 84, 130, 16});
-    Edit3 = Edit("45", 0, {150, 80, 80, 24});
-    CheckBox1 = CheckBox("ΣΧΕΔΙΑΣΗ ΕΠΙΦΑΝΕΙΑΣ .", true, {12, 114, 222, 18});
-    CheckBox2 = CheckBox("ΣΧΕΔΙΑΣΗ ΓΡΑΜΜΩΣΗΣ .", true, {12, 136, 222, 18});
-    OKBtn = Ok({40, 172, 77, 27});
-    CancelBtn = Cancel({128, 172, 77, 27});
+    Label1 = NewLabel("ΔΙΕΥΘΥΝΣΗ ΚΛΙΣΗΣ", {12, 20, 130, 16});
+    Edit1 = NewEdit("45", 0, {150, 16, 80, 24});
+    Label2 = NewLabel("ΓΩΝΙΑ ΚΛΙΣΗΣ", {12, 52, 130, 16});
+    Edit2 = NewEdit("45", 0, {150, 48, 80, 24});
+    Label3 = NewLabel("ΓΩΝΙΑ  PITCH ", {12, 84, 130, 16});
+    Edit3 = NewEdit("45", 0, {150, 80, 80, 24});
+    CheckBox1 = NewCheckBox("ΣΧΕΔΙΑΣΗ ΕΠΙΦΑΝΕΙΑΣ .", true, {12, 114, 222, 18});
+    CheckBox2 = NewCheckBox("ΣΧΕΔΙΑΣΗ ΓΡΑΜΜΩΣΗΣ .", true, {12, 136, 222, 18});
+    OKBtn = NewButton("OK", {40, 172, 77, 27});
+    CancelBtn = NewButton("Cancel", {128, 172, 77, 27});
 }
 
 std::vector<NamedControl> TBtnBottomDlg3::Controls()
@@ -141,16 +91,16 @@ TBtnBottomDlg5::TBtnBottomDlg5()
     Caption = "ΔΙΑΛΕΞΕ ΑΠΟ ....";
     ClientWidth = 317;
     ClientHeight = 161;
-    RadioButton1 = Radio("ΠΟΛΟΙ", true, {16, 12, 136, 18});
-    RadioButton2 = Radio("ΕΠΙΦΑΝEΙΕΣ", false, {16, 36, 136, 18});
-    Label1 = Label("ΓΡΑΜΜΩΣΕΙΣ :", {16, 64, 136, 16});
-    RadioButton3 = Radio("ΑΝΑΣΤΡΟΦΕΣ", false, {16, 86, 136, 18});
-    RadioButton4 = Radio("ΠΟΛΟΙ ΕΠΙΦΑΝEΙΩΝ", false, {160, 12, 150, 18});
-    RadioButton5 = Radio("ΕΠΙΦΑΝEΙΕΣ ΠΟΛΩΝ", false, {160, 36, 150, 18});
-    RadioButton6 = Radio("ΚΑΝΟΝΙΚΕΣ", false, {160, 62, 150, 18});
-    RadioButton7 = Radio("ΟΡΙΖ/ΑΣ ΜΕΤΑΤΟΠΙΣΗΣ", false, {160, 86, 150, 18});
-    OKBtn = Ok({72, 124, 77, 27});
-    CancelBtn = Cancel({168, 124, 77, 27});
+    RadioButton1 = NewRadio("ΠΟΛΟΙ", true, {16, 12, 136, 18});
+    RadioButton2 = NewRadio("ΕΠΙΦΑΝEΙΕΣ", false, {16, 36, 136, 18});
+    Label1 = NewLabel("ΓΡΑΜΜΩΣΕΙΣ :", {16, 64, 136, 16});
+    RadioButton3 = NewRadio("ΑΝΑΣΤΡΟΦΕΣ", false, {16, 86, 136, 18});
+    RadioButton4 = NewRadio("ΠΟΛΟΙ ΕΠΙΦΑΝEΙΩΝ", false, {160, 12, 150, 18});
+    RadioButton5 = NewRadio("ΕΠΙΦΑΝEΙΕΣ ΠΟΛΩΝ", false, {160, 36, 150, 18});
+    RadioButton6 = NewRadio("ΚΑΝΟΝΙΚΕΣ", false, {160, 62, 150, 18});
+    RadioButton7 = NewRadio("ΟΡΙΖ/ΑΣ ΜΕΤΑΤΟΠΙΣΗΣ", false, {160, 86, 150, 18});
+    OKBtn = NewButton("OK", {72, 124, 77, 27});
+    CancelBtn = NewButton("Cancel", {168, 124, 77, 27});
 }
 
 std::vector<NamedControl> TBtnBottomDlg5::Controls()

@@ -9,10 +9,14 @@ namespace geoskop {
 
 int ConeCatches(double axisQ, double axisKl, double halfAngle, double q, double kl, double netRadius)
 {
-    const double a = Degrees(AngleBetweenLines(axisQ, axisKl, q, kl, netRadius));
+    return ConeCatchesAtAngle(Degrees(AngleBetweenLines(axisQ, axisKl, q, kl, netRadius)), axisKl, halfAngle);
+}
+
+int ConeCatchesAtAngle(double angle, double axisKl, double halfAngle)
+{
     int n = 0;
-    if (a <= halfAngle) ++n;
-    if (halfAngle > axisKl && a >= 180 - halfAngle) ++n;
+    if (angle <= halfAngle) ++n;
+    if (halfAngle > axisKl && angle >= 180 - halfAngle) ++n;
     return n;
 }
 

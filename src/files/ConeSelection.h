@@ -22,6 +22,8 @@ namespace geoskop {
 
 // 0, 1 or 2.
 int ConeCatches(double axisQ, double axisKl, double halfAngle, double q, double kl, double netRadius);
+// The same rule for a line at `angle` degrees from the axis.
+int ConeCatchesAtAngle(double angle, double axisKl, double halfAngle);
 
 // Record numbers of the catches among the records in use, in file order, a record caught
 // twice listed twice in a row. Grows as needed.

@@ -65,8 +65,11 @@ Orientation OrientationOfVector(double e, double n, double d)
 
 double AngleBetweenLines(double q1, double kl1, double q2, double kl2, double netRadius)
 {
-    const Vector3 a = DirectionVector(q1, kl1, netRadius);
-    const Vector3 b = DirectionVector(q2, kl2, netRadius);
+    return AngleOfVectors(DirectionVector(q1, kl1, netRadius), DirectionVector(q2, kl2, netRadius));
+}
+
+double AngleOfVectors(const Vector3& a, const Vector3& b)
+{
     const double p = a.e * b.e + a.n * b.n + a.d * b.d;
     if (p == 0) return kPi / 2;
     const double la = std::sqrt(a.e * a.e + a.n * a.n + a.d * a.d);

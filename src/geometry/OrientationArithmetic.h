@@ -32,6 +32,9 @@ Orientation OrientationOfVector(double e, double n, double d);
 
 // Radians, 0 to pi. A zero dot product gives exactly pi/2.
 double AngleBetweenLines(double q1, double kl1, double q2, double kl2, double netRadius);
+// The same angle between the lines of two direction vectors, for a caller that compares
+// one line with many and works its vector out once.
+double AngleOfVectors(const Vector3& a, const Vector3& b);
 
 // The plane containing both lines: q is its dip direction, kl its dip.
 Orientation PlaneThroughLines(double q1, double kl1, double q2, double kl2, double netRadius);

@@ -9,6 +9,10 @@
 // leaves a result in shared state (the last projected point, the common plane, the
 // picking slot), the member of the same name here does that write.
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "geometry/GreatCircle.h"
 #include "geometry/NetProjection.h"
@@ -80,6 +84,16 @@ public:
     void ccircle(std::int32_t& Px, std::int32_t& Py, std::int32_t& GT, std::int32_t& col, Canvas& image1);
     void circle(std::int32_t& Px, std::int32_t& Py, std::int32_t& GT, Canvas& image1);
     void liner(double& xo, double& yo, double& x, double& y, Canvas& image1);
+
+    // ---- the block view ---------------------------------------------------------------------
+    // The block of the scroll bars seen from view (q, kl), a wire frame around the net's
+    // centre in the current pen. A point at depth 1 or less (only when NetRadius exceeds
+    // 782) writes "z<0" through standardOutput and is drawn all the same; when that write
+    // fails the drawing stops there, what is drawn stays, and the reason comes back.
+    // The block's projection belongs to the block view (src/blockview), above this layer,
+    // so this member is defined with the block view's commands (app/commands).
+    using StandardOutput = std::function<std::optional<std::string>(std::string_view)>;
+    std::optional<std::string> syr3d(double& q, double& kl, Canvas& image1, const StandardOutput& standardOutput);
 
     // ---- lineation symbols ----------------------------------------------------------------
     void DRAWARC(double& Q, double& KL, double& gt, TColor& COL, Canvas& image1);

@@ -19,6 +19,7 @@
 #include <QStyle>
 
 #include "dialogs/AboutBox.h"
+#include "dialogs/AnalysisDialogs.h"
 #include "dialogs/DualListDlg.h"
 #include "qt/Fonts.h"
 #include "net/ProgramArt.h"
@@ -109,6 +110,8 @@ DialogView::DialogView(DialogModel& model, QWidget* parent)
         QMessageBox::warning(this, Q(model_.Caption), Q(error));
     };
     setFont(DialogFont());
+    // The focal-mechanism dialog is an ordinary window in the system font.
+    if (dynamic_cast<TForm2*>(&model_)) setFont(SystemFont());
     setWindowTitle(Q(model_.Caption));
     setFixedSize(model_.ClientWidth, model_.ClientHeight);
     radios_.setExclusive(true);

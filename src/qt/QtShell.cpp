@@ -8,10 +8,13 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "app/TForm8.h"
+#include "qt/ChartWindow.h"
 #include "qt/DialogView.h"
 #include "qt/FileDialogs.h"
 #include "qt/MainWindow.h"
 #include "qt/MenuView.h"
+#include "qt/QtChartControl.h"
 
 namespace geoskop {
 
@@ -29,7 +32,7 @@ const QString kTitle = QStringLiteral("ΓΕΩΣΚΟΠ");
 
 QWidget* QtShell::Parent() const
 {
-    return window_;
+    return modal_ ? modal_ : window_;
 }
 
 ModalResult QtShell::ShowModal(DialogModel& dialog)
@@ -108,6 +111,37 @@ void QtShell::IoError(const std::string& text)
 void QtShell::Refresh()
 {
     if (window_) window_->RepaintNow();
+}
+
+std::unique_ptr<ChartControl> QtShell::CreateChartControl()
+{
+    return std::make_unique<QtChartControl>();
+}
+
+void QtShell::ShowChartWindow(TForm8& form)
+{
+    ChartWindow window(form, dynamic_cast<QtChartControl*>(&form.Chart()), Parent());
+    QWidget* const before = modal_;
+    modal_ = &window;
+    window.exec();
+    modal_ = before;
+}
+
+void QtShell::PrinterSetup()
+{
+    printing_.Setup(Parent());
+}
+
+PrintChoice QtShell::ChoosePrinter()
+{
+    return printing_.Choose(Parent());
+}
+
+std::pair<int, int> QtShell::PictureResolution() const
+{
+    if (!window_) return Shell::PictureResolution();
+    const QWidget& picture = window_->Picture();
+    return {picture.logicalDpiX(), picture.logicalDpiY()};
 }
 
 }  // namespace geoskop

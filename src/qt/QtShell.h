@@ -4,6 +4,7 @@
 // parented to the main window once it is attached.
 #include "app/Shell.h"
 #include "qt/QtClipboard.h"
+#include "qt/QtPrinting.h"
 
 namespace geoskop {
 
@@ -28,12 +29,20 @@ public:
     void SetBusy(bool busy) override;
     void IoError(const std::string& text) override;
     void Refresh() override;
+    std::unique_ptr<ChartControl> CreateChartControl() override;
+    void ShowChartWindow(TForm8& form) override;
+    void PrinterSetup() override;
+    PrintChoice ChoosePrinter() override;
+    std::pair<int, int> PictureResolution() const override;
 
 private:
     QWidget* Parent() const;
 
     MainWindow* window_ = nullptr;
+    // The modal window that the file dialogs and message boxes open over while it is up.
+    QWidget* modal_ = nullptr;
     QtClipboard clipboard_;
+    QtPrinting printing_;
     bool busy_ = false;
 };
 

@@ -1,0 +1,46 @@
+#include "analyses/Cyclon.h"
+
+#include <cmath>
+
+#include "geometry/Angles.h"
+#include "geometry/OrientationArithmetic.h"
+#include "geometry/Round.h"
+
+namespace geoskop {
+
+CyclonResult cyclon(Orientation pole, double gt, Orientation plane, double netRadius)
+{
+    CyclonResult c;
+    c.pole = {double(Round(pole.q)), double(Round(pole.kl))};
+    c.plane = {double(Round(plane.q)), double(Round(plane.kl))};
+    const double q = c.plane.q;
+
+    c.f = Degrees(AngleBetweenLines(c.pole.q, c.pole.kl, q, c.plane.kl, netRadius));
+    const double f = c.f;
+
+    const double d = q - c.pole.q;
+    const bool firstSide = (0 <= d && d <= 180) || d < -180;
+    double r;
+    if (firstSide) {
+        r = f > gt ? -(90 - (f - gt)) : 180 - ((90 - f) + gt);
+    } else {
+        r = f > gt ? 90 - (f - gt) : -(180 - ((90 - f) + gt));
+    }
+    if (r == 0) r = 0.01;
+    if (c.plane.kl == 90) c.plane.kl = 89.9;
+    if (r < 0) r += 180;
+    c.r = r;
+
+    const double kl = c.plane.kl;
+    c.point.kl = Degrees(ArcSinSafe(std::sin(Radians(r)) * std::sin(Radians(kl))));
+    if (std::abs(90 - r) < 0.5) {
+        c.point.q = q;
+    } else {
+        c.point.q = Degrees(std::atan(1 / (std::cos(Radians(kl)) * TanOf(Radians(r))))) + q;
+    }
+    if (c.point.q < 0) c.point.q += 360;
+    if (c.point.q > 360) c.point.q -= 360;
+    return c;
+}
+
+}  // namespace geoskop

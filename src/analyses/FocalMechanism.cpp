@@ -1,0 +1,73 @@
+#include "analyses/FocalMechanism.h"
+
+#include <cmath>
+
+#include "geometry/Angles.h"
+#include "geometry/OrientationArithmetic.h"
+
+namespace geoskop {
+
+namespace {
+double Sin(double degrees)
+{
+    return std::sin(Radians(degrees));
+}
+
+// The trend of the line at rake r in the plane q0 / kl0, from the dip direction.
+double TrendAtRake(double q0, double kl0, double r)
+{
+    return Degrees(std::atan(1 / (std::cos(Radians(kl0)) * TanOf(Radians(r))))) + q0;
+}
+}  // namespace
+
+FaultSymbol FaultSymbolOf(int faultKind)
+{
+    switch (faultKind) {
+    case 1: return FaultSymbol::Normal;
+    case 2: return FaultSymbol::Reverse;
+    case 3: return FaultSymbol::StrikeSlip;
+    default: return FaultSymbol::None;
+    }
+}
+
+FocalConstruction FocalMechanism(double q0, double kl0, double r, int faultKind, double netRadius)
+{
+    FocalConstruction c;
+    c.symbol = FaultSymbolOf(faultKind);
+    c.fault = {q0, kl0};
+
+    if (r == 0) r = 0.01;
+    if (kl0 == 90) kl0 = 89.9;
+    if (r < 0) r += 180;
+    c.faultUsed = {q0, kl0};
+    c.rake = r;
+
+    c.S.kl = Degrees(ArcSinSafe(Sin(r) * Sin(kl0)));
+    c.S.q = std::abs(90 - r) < 0.5 ? q0 : TrendAtRake(q0, kl0, r);
+
+    c.Pf = PoleOfPlane(q0, kl0);
+    c.M = PlaneThroughLines(c.S.q, c.S.kl, c.Pf.q, c.Pf.kl, netRadius);
+
+    r += 90;
+    if (r > 180) r -= 180;
+    if (r == 180) r = 0.01;
+    c.rakeB = r;
+    c.B.kl = Degrees(ArcSinSafe(Sin(r) * Sin(kl0)));
+    if (kl0 == 90 || kl0 == 180) {
+        kl0 = 88;
+        c.B.q = c.S.q;
+    } else {
+        c.B.q = TrendAtRake(q0, kl0, r);
+    }
+
+    c.PfB = PoleOfPlane(q0, kl0);
+    c.A = PlaneThroughLines(c.B.q, c.B.kl, c.PfB.q, c.PfB.kl, netRadius);
+
+    const ForceResultant x1 = ResultantOfForces(c.S.q, c.S.kl, 1, c.PfB.q, c.PfB.kl, 1, false, netRadius);
+    c.X1 = x1.line;
+    const Orientation bx1 = PlaneThroughLines(c.B.q, c.B.kl, c.X1.q, c.X1.kl, netRadius);
+    c.X2 = PoleOfPlane(bx1.q, bx1.kl);
+    return c;
+}
+
+}  // namespace geoskop

@@ -1,0 +1,80 @@
+#include "analyses/ForceComposition.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/Angles.h"
+#include "geometry/OrientationArithmetic.h"
+#include "geometry/Round.h"
+#include "text/Format.h"
+
+namespace geoskop {
+
+namespace {
+// The cosine of an angle of the force triangle. When the two forces are parallel the
+// quotient can land an ulp beyond 1, where the arccosine has no value; the triangle is
+// then flat and the angle is the one at the boundary.
+double TriangleCosine(double numerator, double denominator)
+{
+    return std::clamp(numerator / denominator, -1.0, 1.0);
+}
+
+// The law of cosines. For equal and opposite forces the radicand is 0 up to rounding,
+// and a rounding error must not become a NaN.
+double LawOfCosines(double m1, double m2, double cross)
+{
+    return std::sqrt(std::max(0.0, m1 * m1 + m2 * m2 + cross));
+}
+}  // namespace
+
+Force ForceComposition::Resultant() const
+{
+    return {{direction.q, std::abs(direction.kl)}, magnitude};
+}
+
+ForceComposition ComposeForces(const Force& f1, const Force& f2, bool opposed, double netRadius)
+{
+    ForceComposition c;
+    const double m1 = f1.magnitude, m2 = f2.magnitude;
+    if (m1 == 0 || m2 == 0) return c;
+    c.composed = true;
+
+    const CommonPlaneAngle common = AnglesInCommonPlane(f1.line.q, f1.line.kl, f2.line.q, f2.line.kl, netRadius);
+    c.angle = common.angle;
+    c.commonPlane = common.plane;
+
+    const double cross = 2 * m1 * m2 * std::cos(c.angle);
+    const double mf = LawOfCosines(m1, m2, cross);
+    c.zeroResultant = mf == 0;
+    if (!c.zeroResultant) {
+        c.angle1 = ArcCosSafe(TriangleCosine(mf * mf + m1 * m1 - m2 * m2, 2 * mf * m1)) * kDegPerRad;
+        c.angle2 = ArcCosSafe(TriangleCosine(mf * mf + m2 * m2 - m1 * m1, 2 * mf * m2)) * kDegPerRad;
+    }
+    c.magnitude = opposed ? LawOfCosines(m1, m2, -cross) : mf;
+
+    const Vector3 a = DirectionVector(f1.line.q, f1.line.kl, netRadius);
+    const Vector3 b = DirectionVector(f2.line.q, f2.line.kl, netRadius);
+    c.direction = OrientationOfVector(m1 * a.e + m2 * b.e, m1 * a.n + m2 * b.n, m1 * a.d + m2 * b.d);
+    return c;
+}
+
+std::array<std::string, 5> ForceCompositionLabels(const ForceComposition& c)
+{
+    std::array<std::string, 5> labels;
+    labels[0] = "f1^f2 <- ΓΩΝΙΑ ΣΥΝΙΣΤΩΣΩΝ ->" + Format("%7.4f", {Degrees(c.angle)});
+    labels[1] = "ΣΥΝΘΕΣΗ ΔΥΝΑΜΕΩΝ -ΜΕΤΡΟ ΣF-->." + Format("%4.1f", {c.magnitude});
+    if (c.zeroResultant) {
+        labels[2] = "ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F1^ΣF--> ΑΠΡΟΣΔΙΟΡΙΣΤΗ";
+        labels[3] = "ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F2^ΣF--> ΑΠΡΟΣΔΙΟΡΙΣΤΗ";
+        labels[4] = "ΣΗΜΕΙΟ ΚΑΤA ΚΛΑΡΚ: ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ";
+        return labels;
+    }
+    labels[2] = "ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F1^ΣF-->" + Format("%4.1f", {c.angle1});
+    labels[3] = "ΓΩΝΙΑ ΔΥΝΑΜΕΩΝ -F2^ΣF-->" + Format("%4.1f", {c.angle2});
+    labels[4] = "ΣΗΜΕΙΟ ΚΑΤA ΚΛΑΡΚ" +
+                Format(" ΣΗΜΕΙΟ: %d / %d", {std::int64_t{Round(std::abs(c.direction.q))},
+                                            std::int64_t{Round(std::abs(c.direction.kl))}});
+    return labels;
+}
+
+}  // namespace geoskop

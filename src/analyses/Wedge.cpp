@@ -1,0 +1,140 @@
+#include "analyses/Wedge.h"
+
+#include <cmath>
+
+#include "geometry/Angles.h"
+#include "geometry/OrientationArithmetic.h"
+#include "geometry/Round.h"
+#include "text/Format.h"
+
+namespace geoskop {
+
+namespace {
+// The line normal to a plane (its pole), and the line normal to the wedge axis in the
+// axis's vertical plane, turn the trend by 180 with "less 180" above 360.
+Orientation Normal(const Orientation& o)
+{
+    const double q = o.q + 180 > 360 ? o.q - 180 : o.q + 180;
+    return {q, 90 - o.kl};
+}
+
+double AngleDegrees(const Orientation& a, const Orientation& b, double netRadius)
+{
+    return Degrees(AngleBetweenLines(a.q, a.kl, b.q, b.kl, netRadius));
+}
+
+Force ForceOf(const ForceResultant& r)
+{
+    return {r.line, r.F};
+}
+
+Force Resultant(const Force& a, const Force& b, double netRadius)
+{
+    return ForceOf(ResultantOfForces(a.line.q, a.line.kl, a.magnitude, b.line.q, b.line.kl, b.magnitude,
+                                     false, netRadius));
+}
+
+SafetyFactor StageFactor(double phi, double Ni, const ForceComposition& composition)
+{
+    if (composition.composed && composition.zeroResultant) return {SafetyState::ZeroResultant, 0};
+    return FactorOfSafety(phi, Ni, SafetyState::ZeroApparentDip);
+}
+}  // namespace
+
+double OppositeTrend(double q)
+{
+    const double t = q + 180;
+    return t > 360 ? t - 360 : t;
+}
+
+std::string WedgeAngleText(double degrees)
+{
+    return Format("%10.4f", {degrees});
+}
+
+std::string ApparentDipText(double Ni, const SafetyFactor& fs)
+{
+    if (fs.state == SafetyState::ZeroResultant) return "ΑΠΡΟΣΔΙΟΡΙΣΤΗ: ΜΗΔΕΝΙΚΗ ΣΥΝΙΣΤΑΜΕΝΗ ΔΥΝΑΜΗ .";
+    return WedgeAngleText(Ni);
+}
+
+WedgeDry WedgeDryStage(const WedgePlanes& p, double netRadius)
+{
+    WedgeDry w;
+    w.I = IntersectionOfPlanes(p.q1, p.kl1, p.q2, p.kl2, netRadius);
+    w.N = Normal(w.I);
+    w.P1 = Normal({p.q1, p.kl1});
+    w.P2 = Normal({p.q2, p.kl2});
+    w.V = {w.I.q + 90, 90};
+    w.C1 = PlaneThroughLines(w.P1.q, w.P1.kl, w.I.q, w.I.kl, netRadius);
+    w.C2 = PlaneThroughLines(w.P2.q, w.P2.kl, w.I.q, w.I.kl, netRadius);
+    w.F1 = cyclon(w.P1, p.gt1, w.C1, netRadius);
+    w.F2 = cyclon(w.P2, p.gt2, w.C2, netRadius);
+    const Orientation& f1 = w.F1.point;
+    const Orientation& f2 = w.F2.point;
+    w.G = PlaneThroughLines(f1.q, f1.kl, f2.q, f2.kl, netRadius);
+    w.H = IntersectionOfPlanes(w.V.q, w.V.kl, w.G.q, w.G.kl, netRadius);
+    w.a = 90 - w.H.kl;
+    // The trends are compared as they come, without reduction modulo 360.
+    w.hOnAxisSide = Round(std::abs(w.I.q - w.H.q)) <= 5;
+    w.phi = w.hOnAxisSide ? w.I.kl + w.a : w.I.kl - w.a;
+    w.FS = FactorOfSafety(w.phi, w.I.kl, SafetyState::HorizontalAxis);
+    w.safe = w.hOnAxisSide || w.FS.state == SafetyState::HorizontalAxis;
+    return w;
+}
+
+WedgeWater WedgeWaterStage(const WedgePlanes& p, const WedgeDry& dry, double u1, double u2, double weight,
+                           double netRadius)
+{
+    WedgeWater w;
+    w.W1 = {p.q1, 90 - p.kl1};
+    w.W2 = {p.q2, 90 - p.kl2};
+    w.U = Resultant({w.W1, u1}, {w.W2, u2}, netRadius);
+    w.weight = {{w.U.line.q, 90}, weight};
+    w.composition = ComposeForces(w.U, w.weight, true, netRadius);
+    if (w.composition.composed) w.R = w.composition.Resultant();
+    w.Ni = AngleDegrees(w.R.line, dry.N, netRadius);
+    w.FS = StageFactor(dry.phi, w.Ni, w.composition);
+    return w;
+}
+
+AnchorPreset AnchorPresetFor(const Force& R)
+{
+    AnchorPreset a;
+    a.trend = OppositeTrend(R.line.q);
+    a.plunge = 90 - R.line.kl;
+    a.trendText = Format("%5.2f", {a.trend});
+    a.plungeText = Format("%5.1f", {a.plunge});
+    return a;
+}
+
+WedgeAnchor WedgeAnchorStage(const WedgeDry& dry, const Force& R, const Force& A, double netRadius)
+{
+    WedgeAnchor w;
+    w.R = R;
+    w.A = A;
+    w.T1 = Resultant(R, A, netRadius);
+    const double alpha1 = AngleBetweenLines(w.T1.line.q, w.T1.line.kl, dry.I.q, dry.I.kl, netRadius);
+    w.Aturned = {{OppositeTrend(A.line.q), A.line.kl}, A.magnitude};
+    w.T2 = Resultant(R, w.Aturned, netRadius);
+    const double alpha2 = AngleBetweenLines(w.T2.line.q, w.T2.line.kl, dry.I.q, dry.I.kl, netRadius);
+    w.alpha1 = Degrees(alpha1);
+    w.alpha2 = Degrees(alpha2);
+
+    if (alpha2 >= alpha1) {
+        w.Rcomposed = R;
+        w.anchorUsed = w.Aturned;
+    } else {
+        w.Rcomposed = {R.line, w.T2.magnitude};
+        w.anchorUsed = {{OppositeTrend(w.Aturned.line.q), w.Aturned.line.kl}, w.Aturned.magnitude};
+    }
+    w.composition = ComposeForces(w.Rcomposed, w.anchorUsed, false, netRadius);
+    w.T = w.composition.composed ? w.composition.Resultant() : w.T2;
+    w.Ni = AngleDegrees(w.T.line, dry.N, netRadius);
+    // An anchor that cancels the resultant leaves T2 without magnitude, and T with it.
+    const bool cancelled = R.magnitude != 0 && A.magnitude != 0 && w.T.magnitude == 0;
+    w.FS = cancelled ? SafetyFactor{SafetyState::ZeroResultant, 0} : StageFactor(dry.phi, w.Ni, w.composition);
+    return w;
+}
+
+}  // namespace geoskop

@@ -1,0 +1,70 @@
+// Output: printing the picture on one page and saving it as a bitmap file.
+#include "app/PictureFile.h"
+#include "app/TForm1.h"
+#include "output/PrintLayout.h"
+
+namespace geoskop {
+
+namespace {
+
+const char* const kNoPrinter = "ΔΕΝ ΥΠΑΡΧΕΙ ΕΚΤΥΠΩΤΗΣ ΟΥΤΕ ΔΥΝΑΤΟΤΗΤΑ ΕΚΤΥΠΩΣΗΣ ΣΕ ΑΡΧΕΙΟ . Η ΕΚΤΥΠΩΣΗ ΔΕΝ ΕΓΙΝΕ .";
+
+std::string PrintFailed(const std::string& reason)
+{
+    return "Η ΕΚΤΥΠΩΣΗ ΔΕΝ ΕΓΙΝΕ :\n" + reason;
+}
+
+// The save dialog belongs to the measurement files; the picture borrows it.
+void SetDialog(FileDialogModel& dialog, const char* ext)
+{
+    dialog.defaultExt = ext;
+    dialog.fileName = std::string("*.") + ext;
+    dialog.filter = std::string("*.") + ext + "|*." + ext;
+    dialog.filterIndex = 1;
+}
+
+}  // namespace
+
+void TForm1::N58Click()
+{
+    BeforeModal();
+    GetShell().PrinterSetup();
+}
+
+void TForm1::N57Click()
+{
+    BeforeModal();
+    PrintChoice choice = GetShell().ChoosePrinter();
+    if (choice.status == PrintChoice::Status::Cancelled) return;
+    if (choice.status != PrintChoice::Status::Chosen || !choice.job) {
+        mess(kNoPrinter);
+        return;
+    }
+    const PrinterMetrics printer = choice.job->Metrics();
+    if (printer.PLPX <= 0 || printer.PLPY <= 0 || printer.pageWidth <= 10) {
+        mess(PrintFailed("ΑΚΥΡΑ ΣΤΟΙΧΕΙΑ ΕΚΤΥΠΩΤΗ ."));
+        return;
+    }
+    const auto [slpx, slpy] = GetShell().PictureResolution();
+    const PrintQuantities q{printer.PLPX, printer.PLPY, slpx, slpy, Image1.Width(), Image1.Height(), printer.pageWidth};
+    const PrintLayout layout = PrintLayoutFor(q);
+    for (const std::string& text : PrintInformationTexts(q, layout.s)) mess(text);
+
+    GetShell().SetBusy(true);
+    const std::optional<std::string> failed = choice.job->PrintPicture(Image1, layout.target);
+    GetShell().SetBusy(false);
+    if (failed) mess(PrintFailed(*failed));
+}
+
+void TForm1::N62Click()
+{
+    struct GiveBack {
+        FileDialogModel& dialog;
+        ~GiveBack() { SetDialog(dialog, "TEK"); }
+    } giveBack{SaveDialog1};
+    SetDialog(SaveDialog1, "BMP");
+    if (!SaveFile(SaveDialog1)) return;
+    if (const std::optional<FileError> error = SavePictureBmp(Image1, SaveDialog1.fileName)) IoError(error->Message());
+}
+
+}  // namespace geoskop

@@ -1,0 +1,90 @@
+#pragma once
+// The chart of the chart window, with Qt Charts: the chart itself, a toolbar and a data
+// editor, in one panel that the chart window shows at its chart's place. The panel lives
+// as long as the chart window's model does, so the chart keeps its values, its chart type
+// and its editor between showings.
+//
+// Toolbar: the hammer opens the tools menu ("DATA EDITOR" shows or hides the table of
+// the values), the button with vertical bars shows the series as a bar chart, the next a
+// line chart (the chart the window opens with), the last saves the chart as a PNG file.
+//
+// Point p of a series is drawn at category p + 1: tens of degrees of dip direction, 36
+// being north.
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/ChartControl.h"
+
+class QAction;
+class QBarCategoryAxis;
+class QValueAxis;
+class QChart;
+class QChartView;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace geoskop {
+
+class QtChartControl final : public ChartControl {
+public:
+    QtChartControl();
+    ~QtChartControl() override;
+
+    void SetTitle(ChartTitle where, const std::string& text) override;
+    void BeginTransfer(int series, int points) override;
+    void ChooseSeries(int series) override;
+    void SetValue(int point, double value) override;
+    void EndTransfer() override;
+
+    enum class Kind { Lines, Bars };
+    Kind ChartKind() const { return kind_; }
+    void ShowAs(Kind kind);
+    void ShowDataEditor(bool on);
+    bool DataEditorShown() const;
+    bool SavePng(const QString& path) const;
+
+    // The panel: toolbar, chart, editor. Unparented until a window takes it.
+    QWidget* Panel() const { return panel_.get(); }
+    QChart* Chart() const { return chart_; }
+    QChartView* View() const { return view_; }
+    QTableWidget* DataEditor() const { return editor_; }
+    QToolBar* ToolBar() const { return toolBar_; }
+    QToolButton* Hammer() const { return hammer_; }
+    QAction* DataEditorAction() const { return editorAction_; }
+    QAction* BarsAction() const { return barsAction_; }
+    QAction* LinesAction() const { return linesAction_; }
+    QAction* SaveAction() const { return saveAction_; }
+
+    // The values the chart shows, by series and point.
+    const std::vector<std::vector<double>>& Values() const { return shown_; }
+    const QString& Title(ChartTitle where) const { return titles_[static_cast<std::size_t>(where)]; }
+
+private:
+    void Rebuild();
+    void FillEditor();
+    void AskAndSavePng();
+
+    std::unique_ptr<QWidget> panel_;
+    QToolBar* toolBar_ = nullptr;
+    QToolButton* hammer_ = nullptr;
+    QAction* editorAction_ = nullptr;
+    QAction* barsAction_ = nullptr;
+    QAction* linesAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QChartView* view_ = nullptr;
+    QChart* chart_ = nullptr;
+    QBarCategoryAxis* xAxis_ = nullptr;  // owned by the chart
+    QValueAxis* yAxis_ = nullptr;
+    QTableWidget* editor_ = nullptr;
+
+    std::array<QString, 4> titles_;
+    std::vector<std::vector<double>> pending_, shown_;
+    int current_ = 0;
+    Kind kind_ = Kind::Lines;
+};
+
+}  // namespace geoskop

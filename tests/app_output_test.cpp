@@ -1,0 +1,381 @@
+// Printing and saving the picture: the print command's figures and rectangle, the page
+// it prints, the save dialog it borrows, and what a failed save leaves behind.
+// Expected print figures: tests/output_expected.py.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <sys/resource.h>
+
+#include "FakeShell.h"
+#include "TestSupport.h"
+#include "app/PicturePrinting.h"
+#include "app/ScriptRunner.h"
+#include "app/TForm1.h"
+
+using namespace geoskop;
+using geoskop::test::FakeShell;
+
+namespace {
+
+// A printer that remembers the page it was asked to print.
+class RecordingJob : public PrintJob {
+public:
+    RecordingJob(PrinterMetrics metrics, std::optional<std::string> failure, std::vector<PrintRect>& printed)
+        : metrics_(metrics), failure_(std::move(failure)), printed_(printed)
+    {
+    }
+    PrinterMetrics Metrics() const override { return metrics_; }
+    std::optional<std::string> PrintPicture(const Canvas&, const PrintRect& target) override
+    {
+        printed_.push_back(target);
+        return failure_;
+    }
+
+private:
+    PrinterMetrics metrics_;
+    std::optional<std::string> failure_;
+    std::vector<PrintRect>& printed_;
+};
+
+class PrintShell : public FakeShell {
+public:
+    PrintChoice::Status status = PrintChoice::Status::Chosen;
+    PrinterMetrics metrics;
+    std::optional<std::string> failure;
+    std::pair<int, int> screen{96, 96};
+    std::vector<PrintRect> printed;
+    int setups = 0;
+    // The save dialog as the command showed it.
+    std::vector<FileDialogModel> saveDialogs;
+
+    PrintChoice ChoosePrinter() override
+    {
+        if (status != PrintChoice::Status::Chosen) return {status, nullptr};
+        return {status, std::make_unique<RecordingJob>(metrics, failure, printed)};
+    }
+    void PrinterSetup() override { ++setups; }
+    std::pair<int, int> PictureResolution() const override { return screen; }
+    bool SaveFile(FileDialogModel& d) override
+    {
+        saveDialogs.push_back(d);
+        return FakeShell::SaveFile(d);
+    }
+};
+
+class OutputTest : public ::testing::Test {
+protected:
+    OutputTest() : form(BuildVariant::Of(Build::Geoskop6), shell, AppSettings{}) { form.Start(); }
+    PrintShell shell;
+    TForm1 form;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void ExpectTekSettings(const FileDialogModel& d)
+{
+    EXPECT_EQ(d.defaultExt, "TEK");
+    EXPECT_EQ(d.fileName, "*.TEK");
+    EXPECT_EQ(d.filter, "*.TEK|*.TEK");
+    EXPECT_EQ(d.filterIndex, 1);
+    EXPECT_TRUE(d.overwritePrompt);
+}
+
+}  // namespace
+
+// ---- printing --------------------------------------------------------------------------------
+
+TEST_F(OutputTest, PrintReportsTheFiguresThenPrintsTheTargetRectangle)
+{
+    struct Case {
+        PrinterMetrics printer;
+        std::pair<int, int> screen;
+        PrintRect target;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {{600, 600, 4800, 7000}, {96, 96}, {1, 0, 4791, 2658},
+         {"600/600 PLPX/PLPY: 1.000", " SLPX/SLPY: 96/96=1.000", "PX/SX = 4.878", "scale 4.878"}},
+        {{600, 300, 4800, 3500}, {96, 96}, {1, 0, 9581, 2658},
+         {"600/300 PLPX/PLPY: 2.000", " SLPX/SLPY: 96/96=1.000", "PX/SX = 4.878", "scale 4.878"}},
+        {{300, 600, 2400, 7000}, {96, 72}, {1, 0, 1196, 1326},
+         {"300/600 PLPX/PLPY: 0.500", " SLPX/SLPY: 96/72=1.333", "PX/SX = 2.434", "scale 2.434"}},
+    };
+    for (const Case& c : cases) {
+        shell.messages.clear();
+        shell.printed.clear();
+        shell.metrics = c.printer;
+        shell.screen = c.screen;
+        form.N57Click();
+        EXPECT_EQ(shell.messages, c.texts);
+        ASSERT_EQ(shell.printed.size(), 1u);
+        EXPECT_EQ(shell.printed[0], c.target) << shell.printed[0].right << " x " << shell.printed[0].bottom;
+    }
+}
+
+TEST_F(OutputTest, PrintCancelledUnavailableOrFailing)
+{
+    shell.metrics = {600, 600, 4800, 7000};
+    shell.status = PrintChoice::Status::Cancelled;
+    form.N57Click();
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_TRUE(shell.printed.empty());
+
+    // No printer and no file to print to: said, not silently skipped.
+    shell.status = PrintChoice::Status::Unavailable;
+    form.N57Click();
+    EXPECT_EQ(shell.messages,
+              std::vector<std::string>{"ΔΕΝ ΥΠΑΡΧΕΙ ΕΚΤΥΠΩΤΗΣ ΟΥΤΕ ΔΥΝΑΤΟΤΗΤΑ ΕΚΤΥΠΩΣΗΣ ΣΕ ΑΡΧΕΙΟ . Η ΕΚΤΥΠΩΣΗ ΔΕΝ ΕΓΙΝΕ ."});
+    EXPECT_TRUE(shell.printed.empty());
+
+    shell.messages.clear();
+    shell.status = PrintChoice::Status::Chosen;
+    shell.failure = "printer offline";
+    form.N57Click();
+    ASSERT_EQ(shell.messages.size(), 5u);
+    EXPECT_EQ(shell.messages[4], "Η ΕΚΤΥΠΩΣΗ ΔΕΝ ΕΓΙΝΕ :\nprinter offline");
+
+    shell.setups = 0;
+    form.N58Click();
+    EXPECT_EQ(shell.setups, 1);
+}
+
+TEST(PaintStretchedPicture, NearestNeighbourIntoTheRectangleAndNoFurther)
+{
+    // Four columns and three rows, every pixel its own colour, so that a swapped axis or
+    // an off-by-one sample shows.
+    Canvas picture;
+    picture.SetSize(4, 3);
+    const char* names = "abcdefghijkl";
+    std::vector<std::pair<TColor, char>> legend;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const TColor c = RGB(20 * x + 10, 60 * y + 5, 200);
+            picture.SetPixel(x, y, c);
+            legend.push_back({c, names[4 * y + x]});
+        }
+    }
+    const auto render = [&](const PrintRect& target, int pageWidth, int pageHeight) {
+        QImage page(pageWidth + 2, pageHeight + 2, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            PaintStretchedPicture(painter, picture.Image(), target, pageWidth, pageHeight);
+        }
+        std::string out;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb p = page.pixel(x, y);
+                char ch = p == qRgb(255, 255, 255) ? '.' : '?';
+                for (const auto& [c, n] : legend)
+                    if (p == qRgb(GetRValue(c), GetGValue(c), GetBValue(c))) ch = n;
+                out += ch;
+            }
+            out += '\n';
+        }
+        return out;
+    };
+    // Twice the width, one and a half times the height: sample under each pixel's centre.
+    EXPECT_EQ(render({1, 0, 9, 5}, 12, 8),
+              ".aabbccdd.....\n"
+              ".aabbccdd.....\n"
+              ".eeffgghh.....\n"
+              ".iijjkkll.....\n"
+              ".iijjkkll.....\n"
+              "..............\n"
+              "..............\n"
+              "..............\n"
+              "..............\n"
+              "..............\n");
+    // Shrunk to half the width: the picture column under each printer pixel's centre,
+    // 1 and 3.
+    EXPECT_EQ(render({0, 0, 2, 3}, 4, 4),
+              "bd....\n"
+              "fh....\n"
+              "jl....\n"
+              "......\n"
+              "......\n"
+              "......\n");
+    // A rectangle beyond the page is cut at the page's edges.
+    EXPECT_EQ(render({1, 0, 9, 6}, 5, 4),
+              ".aabb..\n"
+              ".aabb..\n"
+              ".eeff..\n"
+              ".eeff..\n"
+              ".......\n"
+              ".......\n");
+    // An empty or inverted rectangle prints nothing.
+    const std::string blank = render({0, 0, 0, 0}, 4, 2);
+    EXPECT_EQ(blank, "......\n......\n......\n......\n");
+    EXPECT_EQ(render({5, 3, 1, 0}, 4, 2), blank);
+}
+
+// ---- session scripts: printing to PDF -----------------------------------------------------------
+
+namespace {
+
+struct PdfImages {
+    std::vector<int> widths, heights;
+    int pages = 0;
+};
+
+// The image objects and the page count of a PDF as Qt writes it.
+PdfImages ReadPdf(const std::string& bytes)
+{
+    PdfImages out;
+    const std::regex image(R"(/Subtype /Image\s*/Width (\d+)\s*/Height (\d+))");
+    for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), image); it != std::sregex_iterator(); ++it) {
+        out.widths.push_back(std::stoi((*it)[1]));
+        out.heights.push_back(std::stoi((*it)[2]));
+    }
+    std::smatch count;
+    if (std::regex_search(bytes, count, std::regex(R"(/Count (\d+))"))) out.pages = std::stoi(count[1]);
+    return out;
+}
+
+std::string RunScript(const std::string& script, int& rc)
+{
+    std::ostringstream transcript;
+    std::istringstream in(script);
+    rc = RunScript(BuildVariant::Of(Build::Geoskop6), in, transcript, AppSettings{});
+    return transcript.str();
+}
+
+}  // namespace
+
+TEST(ScriptPrint, PdfAtTheAnsweredResolution)
+{
+    const std::string dir = test::TempDir();
+    struct Case {
+        std::string dpi;
+        std::string firstText;
+        int width, height;   // of the printed picture on the page, printer pixels
+    } cases[] = {
+        // A4 at 600 dpi is 4960 pixels across: the picture from x = 1 to 4950.
+        {"", "600/600 PLPX/PLPY: 1.000", 4950, 2747},
+        // Twice as wide in printer pixels as the scale gives: cut at the page's edge.
+        {" dpi=600,300", "600/300 PLPX/PLPY: 2.000", 4959, 2747},
+        // Half as wide: the whole picture, in its proportions.
+        {" dpi=300,600", "300/600 PLPX/PLPY: 0.500", 1235, 1371},
+    };
+    for (const Case& c : cases) {
+        const std::string pdf = dir + "/net" + std::to_string(&c - cases) + ".pdf";
+        int rc = -1;
+        const std::string transcript = RunScript("print " + pdf + c.dpi + "\nmenu N57\n", rc);
+        EXPECT_EQ(rc, 0) << transcript;
+        std::istringstream lines(transcript);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, "print -> " + pdf);
+        std::getline(lines, line);
+        EXPECT_EQ(line, "mess \"" + c.firstText + "\"");
+        const std::string bytes = ReadFile(pdf);
+        ASSERT_EQ(bytes.rfind("%PDF-", 0), 0u) << pdf;
+        const PdfImages images = ReadPdf(bytes);
+        EXPECT_EQ(images.pages, 1);
+        ASSERT_FALSE(images.widths.empty());
+        int rows = 0;
+        for (std::size_t i = 0; i < images.widths.size(); ++i) {
+            EXPECT_EQ(images.widths[i], c.width) << c.dpi;
+            rows += images.heights[i];
+        }
+        EXPECT_EQ(rows, c.height) << c.dpi;
+    }
+}
+
+TEST(ScriptPrint, CancelSetupAndAnUnwritableFile)
+{
+    const std::string dir = test::TempDir();
+    int rc = -1;
+    EXPECT_EQ(RunScript("print cancel\nmenu N57\nmenu N58\n", rc), "print -> cancel\nprinter-setup\n");
+    EXPECT_EQ(rc, 0);
+
+    const std::string pdf = dir + "/no such folder/net.pdf";
+    const std::string transcript = RunScript("print \"" + pdf + "\"\nmenu N57\n", rc);
+    EXPECT_EQ(rc, 0);
+    const std::string failed = "mess \"Η ΕΚΤΥΠΩΣΗ ΔΕΝ ΕΓΙΝΕ :\\n" + pdf + "\\n";
+    EXPECT_NE(transcript.find(failed), std::string::npos) << transcript;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// ---- saving the picture ------------------------------------------------------------------------
+
+TEST_F(OutputTest, SaveBorrowsTheDialogAndGivesItsSettingsBack)
+{
+    const std::string dir = test::TempDir();
+    shell.saves.push_back({dir + "/net.bmp"});
+    shell.saves.push_back({""});   // cancelled
+    form.N62Click();
+    form.N62Click();
+    ASSERT_EQ(shell.saveDialogs.size(), 2u);
+    for (const FileDialogModel& shown : shell.saveDialogs) {
+        EXPECT_EQ(shown.defaultExt, "BMP");
+        EXPECT_EQ(shown.fileName, "*.BMP");
+        EXPECT_EQ(shown.filter, "*.BMP|*.BMP");
+        EXPECT_EQ(shown.filterIndex, 1);
+    }
+    ExpectTekSettings(form.SaveDialog1);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/net.bmp"));
+    EXPECT_TRUE(shell.ioErrors.empty());
+}
+
+TEST(ScriptSave, AnyNameGetsTheBitmapOfThePictureReadoutIncluded)
+{
+    const std::string dir = test::TempDir();
+    int rc = -1;
+    // The pointer read-out in the corner is part of what is saved.
+    const std::string transcript = RunScript("move 560 200\nsave " + dir + "/net.png\nmenu N62\nsave " + dir +
+                                                 "/plain\nmenu N62\npicture " + dir + "/ref.bmp\n",
+                                             rc);
+    EXPECT_EQ(rc, 0) << transcript;
+    EXPECT_EQ(transcript, "save -> " + dir + "/net.png\nsave -> " + dir + "/plain.BMP\n");
+    const std::string ref = ReadFile(dir + "/ref.bmp");
+    ASSERT_EQ(ref.substr(0, 2), "BM");
+    EXPECT_EQ(ReadFile(dir + "/net.png"), ref);
+    EXPECT_EQ(ReadFile(dir + "/plain.BMP"), ref);
+    // Nothing but the three files: no temporary file stays behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 3);
+    // The saved bitmap is the picture with its read-out.
+    QImage saved(QString::fromStdString(dir + "/net.png"), "BMP");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(982, 545));
+    bool readout = false;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 60; ++x) readout |= saved.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(readout);
+}
+
+TEST_F(OutputTest, AFailedSaveLeavesTheOldFileAndSaysWhy)
+{
+    const std::string dir = test::TempDir();
+    const std::string target = dir + "/net.bmp";
+    std::ofstream(target) << "the old picture";
+    // Root may write anywhere, so the failure comes from a file size limit, which binds
+    // every user: the bitmap (1.6 MB) cannot be written.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    shell.saves.push_back({target});
+    form.N62Click();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(ReadFile(target), "the old picture");
+    ASSERT_EQ(shell.ioErrors.size(), 1u);
+    EXPECT_NE(shell.ioErrors[0].find(target), std::string::npos) << shell.ioErrors[0];
+    EXPECT_NE(shell.ioErrors[0].find("File too large"), std::string::npos) << shell.ioErrors[0];
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    ExpectTekSettings(form.SaveDialog1);
+}
