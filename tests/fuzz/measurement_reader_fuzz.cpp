@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "files/ConeSelection.h"
 #include "files/EntryIndex.h"
 #include "files/EntryText.h"
+#include "files/ListingTable.h"
 #include "files/MeasurementReader.h"
 
 using namespace geoskop;
@@ -133,6 +135,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t total = 0;
         for (const std::string& e : entries) total += index.Matches(e).size();
         Check(MatchPlan(records, entries).size() == total, "the plan is every entry's matches");
+    }
+
+    // What the listing and the cone selection hold instead of the records: the entry
+    // counts, and the chosen entries' reserved bytes, which must give exactly the records
+    // the index matches, in the same order.
+    EntryCounts counts;
+    for (const MeasurementRecord& r : records) counts.Add(r);
+    Check(counts.Total() == inUse, "the counts cover the records in use");
+    std::size_t counted = 0;
+    for (const auto& [text, n] : counts.Texts()) counted += n;
+    Check(counted == inUse, "the counts add up");
+    std::vector<std::string> chosen(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(entries.size(), 48)));
+    chosen.push_back(std::string(asText));
+    ChosenMatches matches(chosen);
+    for (const MeasurementRecord& r : records) matches.Add(r);
+    for (const std::string& text : chosen) {
+        const auto byIndex = index.Matches(text);
+        const ChosenMatches::Match kept = matches.Of(text);
+        Check(kept.reserved.size() == byIndex.size(), "the kept records are the index's matches");
+        for (std::size_t k = 0; k < byIndex.size(); ++k) {
+            Check(kept.reserved[k] == records[byIndex[k]].reserved, "in file order, each with its reserved bytes");
+            Check(EntryText(kept.key.q, kept.key.kl) == text, "the pair is the entry's");
+        }
     }
 
     double axisQ = 0, axisKl = 60, half = 20;
