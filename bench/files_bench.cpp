@@ -84,7 +84,7 @@ void BM_ListingDialogFill(benchmark::State& state)
     TDualListDlg dlg;
     for (auto _ : state) {
         dlg.Prepare(entries);
-        benchmark::DoNotOptimize(dlg.SrcList.items.data());
+        benchmark::DoNotOptimize(dlg.SrcList.items.Ids().data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
 }

@@ -2,7 +2,13 @@
 // the cone selection, with the files they read and write checked byte by byte.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 
 #include "Records.h"
@@ -322,4 +328,122 @@ TEST_F(FileCommands, UndoChosenInTheSelectionMenuRunsBeforeTheDialogOpens)
     form.Image1MouseDown(MouseButton::Right, axis.x, axis.y);
     EXPECT_NE(whenShown, withCone);
     EXPECT_TRUE(CrossAt(10, 55));
+}
+
+namespace {
+
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 m = ::mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Keeps the largest heap seen while the command runs: at every refresh (the gauge moves)
+// and every dialog.
+class MeasuringShell : public FakeShell {
+public:
+    std::size_t peak = 0;
+    void Refresh() override
+    {
+        FakeShell::Refresh();
+        peak = std::max(peak, HeapInUse());
+    }
+    ModalResult ShowModal(DialogModel& dialog) override
+    {
+        const ModalResult r = FakeShell::ShowModal(dialog);
+        peak = std::max(peak, HeapInUse());
+        return r;
+    }
+    bool SaveFile(FileDialogModel& d) override
+    {
+        peak = std::max(peak, HeapInUse());
+        return FakeShell::SaveFile(d);
+    }
+};
+
+}  // namespace
+
+TEST(FileCommandsMemory, TheListingHoldsAFewBytesARecordNotTheRecords)
+{
+    {
+        // The count only means something on glibc's own heap, not under a sanitizer's.
+        const std::size_t before = HeapInUse();
+        auto probe = std::make_unique<char[]>(std::size_t{8} << 20);
+        std::memset(probe.get(), 1, std::size_t{8} << 20);
+        if (HeapInUse() - before < (std::size_t{8} << 20)) GTEST_SKIP() << "the heap is not glibc's";
+    }
+    // A million records over 32,760 entries, every one listed, each entry chosen once and
+    // so every record drawn and saved once.
+    constexpr std::size_t kRecords = 1'000'000;
+    const std::string dir = geoskop::test::TempDir();
+    const std::string path = dir + "/million.TEK";
+    {
+        MeasurementWriter w(path);
+        for (std::size_t i = 0; i < kRecords; ++i) {
+            ASSERT_TRUE(w.AppendExact(Rec(static_cast<double>(i % 360) + 0.25, static_cast<double>(i % 91), 1,
+                                          {static_cast<std::uint8_t>(i), 2, 3, 4, 5, 6, 7})));
+        }
+        ASSERT_TRUE(w.Commit());
+    }
+
+    MeasuringShell shell;
+    TForm1 form(BuildVariant::Of(Build::Geoskop6), shell, AppSettings{});
+    form.Start();
+    shell.gauge = &form.Gauge1Progress;
+    shell.opens.push_back({path, 1});
+    shell.dialogs.push_back([](DialogModel& d) {
+        auto& list = static_cast<TDualListDlg&>(d);
+        EXPECT_EQ(list.SrcList.items.size(), std::size_t{1000000});
+        // The first of each run of equal texts in the sorted list.
+        list.SrcList.selected.assign(list.SrcList.items.size(), false);
+        for (std::size_t i = 0; i < list.SrcList.items.size(); ++i) {
+            list.SrcList.selected[i] = i == 0 || list.SrcList.items.Ids()[i] != list.SrcList.items.Ids()[i - 1];
+        }
+        list.IncludeBtn.onClick();
+        EXPECT_EQ(list.DstList.items.size(), 32760u);
+        list.HelpBtn.onClick();
+        return ModalResult::Ok;
+    });
+    shell.saves.push_back({dir + "/chosen.TEK", 1});
+    const std::size_t baseline = HeapInUse();
+    shell.peak = baseline;
+    form.N28Click();
+
+    ASSERT_TRUE(shell.ioErrors.empty()) << shell.ioErrors.front();
+    EXPECT_EQ(form.DualListDlg->Label1.caption, "1000000");
+    EXPECT_EQ(std::filesystem::file_size(dir + "/chosen.TEK"), kRecords * 24);
+    EXPECT_EQ(form.Gauge1Progress, 100);
+    const double perRecord = static_cast<double>(shell.peak - baseline) / kRecords;
+    EXPECT_LT(perRecord, 32.0);
+    std::printf("the listing held %.1f bytes a record at most\n", perRecord);
+
+    // The cone selection on the same file, now the active one: a cone of 60 degrees
+    // round the vertical catches about half of it; each caught entry chosen once, all
+    // catches saved.
+    form.ConeAxisQ = 0;
+    form.ConeAxisKl = 90;
+    form.ConeHalfAngle = 60;
+    shell.popups.push_back("");  // PopupMenu3 dismissed
+    std::size_t listed = 0;
+    shell.dialogs.push_back([&listed](DialogModel& d) {
+        auto& list = static_cast<TDualListDlg&>(d);
+        listed = list.SrcList.items.size();
+        list.SrcList.selected.assign(list.SrcList.items.size(), false);
+        for (std::size_t i = 0; i < list.SrcList.items.size(); ++i) {
+            list.SrcList.selected[i] = i == 0 || list.SrcList.items.Ids()[i] != list.SrcList.items.Ids()[i - 1];
+        }
+        list.IncludeBtn.onClick();
+        list.HelpBtn.onClick();
+        return ModalResult::Ok;
+    });
+    shell.saves.push_back({dir + "/caught.TEK", 1});
+    const std::size_t coneBaseline = HeapInUse();
+    shell.peak = coneBaseline;
+    form.N61Click();
+    ASSERT_TRUE(shell.ioErrors.empty()) << shell.ioErrors.front();
+    EXPECT_GT(listed, kRecords / 3);
+    EXPECT_EQ(std::filesystem::file_size(dir + "/caught.TEK"), listed * 24);
+    const double coneBytes = static_cast<double>(shell.peak - coneBaseline) / kRecords;
+    EXPECT_LT(coneBytes, 32.0);
+    std::printf("the cone selection held %.1f bytes a record at most\n", coneBytes);
 }

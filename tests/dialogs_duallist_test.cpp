@@ -69,6 +69,20 @@ TEST_F(DualList, SourceListIsInByteOrderWithDuplicatesKept)
     EXPECT_TRUE(Selected(dlg.SrcList).empty());
 }
 
+TEST_F(DualList, ACountedListShowsEachTextAsOftenAsItsRecords)
+{
+    dlg.DstList.items.push_back(" 1 / 1");
+    dlg.PrepareCounted({{" 20 / 30", 2}, {" 100 / 5", 1}, {" 3 / 4", 3}, {" 7 / 7", 0}});
+    EXPECT_EQ(dlg.SrcList.items, (Items{" 100 / 5", " 20 / 30", " 20 / 30", " 3 / 4", " 3 / 4", " 3 / 4"}));
+    EXPECT_EQ(dlg.SrcList.selected.size(), 6u);
+    EXPECT_TRUE(dlg.DstList.items.empty());
+    // Both lists number their texts alike, so items move as numbers and read back.
+    Select(dlg.SrcList, {1, 3});
+    Press(dlg, "IncludeBtn");
+    EXPECT_EQ(dlg.DstList.items, (Items{" 3 / 4", " 20 / 30"}));
+    EXPECT_EQ(&dlg.DstList.items.Table(), &dlg.SrcList.items.Table());
+}
+
 TEST_F(DualList, PrepareStartsEveryShowingAfresh)
 {
     dlg.Prepare({" 1 / 1"});

@@ -242,3 +242,89 @@ TEST(MeasurementSummary, CountsAndRangesOverFiniteValues)
               "records: 0\nin use: 0\nnot in use: 0\ntrailing bytes: 0\ndip direction: none\ndip: none\n"
               "non-finite values: 0 (in 0 records)\n");
 }
+
+TEST(MeasurementCsv, APieceAtATimeReadsExactlyAsTheWholeText)
+{
+    // Split at every size from one byte: the BOM, a CRLF and a quoted field all fall
+    // across pieces somewhere.
+    const std::string text = "\xEF\xBB\xBF\"ΔΚ\";\"ΓΚ\"\r\n10;20\r\n\r\n 30.5 ; 1e-400 ;0\r\nabc;1\n40;50";
+    const CsvImport whole = ParseMeasurementCsv(text);
+    ASSERT_EQ(whole.records.size(), 3u);
+    ASSERT_EQ(whole.errors.size(), 1u);
+    for (std::size_t piece = 1; piece <= text.size(); ++piece) {
+        std::vector<MeasurementRecord> records;
+        std::vector<CsvLineError> errors;
+        MeasurementCsvReader reader({}, [&](const MeasurementRecord& r) { records.push_back(r); },
+                                    [&](const CsvLineError& e) { errors.push_back(e); });
+        for (std::size_t at = 0; at < text.size(); at += piece) ASSERT_TRUE(reader.Feed(std::string_view(text).substr(at, piece)));
+        ASSERT_TRUE(reader.Finish());
+        EXPECT_EQ(Pairs(records), Pairs(whole.records)) << piece;
+        ASSERT_EQ(errors.size(), 1u) << piece;
+        EXPECT_EQ(errors[0].line, 5u);
+        EXPECT_EQ(errors[0].reason, whole.errors[0].reason);
+        EXPECT_TRUE(reader.HadHeader());
+        EXPECT_EQ(reader.Records(), 3u);
+        EXPECT_EQ(reader.BadLines(), 1u);
+    }
+}
+
+TEST(MeasurementCsv, NumbersTooSmallForADoubleAreZeroAsInTheDialogs)
+{
+    const CsvImport r = ParseMeasurementCsv("1e-400,-1e-400\n1e-310,0.0001e-320\n");
+    ASSERT_TRUE(r.errors.empty()) << r.errors[0].reason;
+    // the nearest double, its sign kept, as "-0" itself reads
+    EXPECT_EQ(Pairs(r.records), Pairs({Rec(0, -0.0), Rec(1e-310, 0)}));
+    EXPECT_TRUE(std::signbit(r.records[0].kl));
+    EXPECT_EQ(ParseMeasurementCsv("10,1e400\n").errors.at(0).reason, "dip \"1e400\" is too large for a number");
+}
+
+TEST(MeasurementCsv, ABadLineIsShownWithItsControlCharactersEscaped)
+{
+    const CsvImport r = ParseMeasurementCsv("10,\x1b[2J\n\x1b]0title\x07,5\n10,20,\x1b[0m\n10,"
+                                            + std::string(200, '9') + "x\n");
+    ASSERT_EQ(r.errors.size(), 4u);
+    EXPECT_EQ(r.errors[0].reason, "dip \"\\x1b[2J\" is not a number");
+    EXPECT_EQ(r.errors[1].reason, "dip direction \"\\x1b]0title\\x07\" is not a number");
+    EXPECT_EQ(r.errors[2].reason, "in-use flag \"\\x1b[0m\" is not 0 or 1");
+    EXPECT_EQ(r.errors[3].reason, "dip \"" + std::string(64, '9') + "...\" is not a number");
+}
+
+TEST(MeasurementCsv, InputThatIsNoTextStopsAtTheFirstNulByte)
+{
+    // A measurement file given where the CSV belongs: 45 / 30, in use.
+    const std::string tek("\0\0\0\0\0\x80\x46\x40\0\0\0\0\0\0\x3e\x40\x01\0\0\0\0\0\0\0", 24);
+    CsvImport r = ParseMeasurementCsv(tek);
+    ASSERT_TRUE(r.notText);
+    EXPECT_EQ(*r.notText, "not a text file (a NUL byte on line 1)");
+    EXPECT_TRUE(r.records.empty());
+    EXPECT_TRUE(r.errors.empty());
+
+    r = ParseMeasurementCsv(std::string("10,20\n30,40\n50\0", 15));
+    ASSERT_TRUE(r.notText);
+    EXPECT_EQ(*r.notText, "not a text file (a NUL byte on line 3)");
+
+    // A spreadsheet's "Unicode text".
+    r = ParseMeasurementCsv(std::string("\xFF\xFE" "1\0" "0\0", 6));
+    ASSERT_TRUE(r.notText);
+    EXPECT_NE(r.notText->find("UTF-16"), std::string::npos);
+
+    // No NUL, no line break, no number: text all the same, one bad line.
+    r = ParseMeasurementCsv("\x89PNG\r\x1a\x0b");
+    EXPECT_FALSE(r.notText);
+    EXPECT_TRUE(r.records.empty());
+}
+
+TEST(MeasurementCsv, ALineTooLongIsABadLineAndIsNotHeld)
+{
+    std::string text = "10,20\n";
+    text += std::string(MeasurementCsvReader::kMaxLineBytes + 1, '7');
+    text += "\n30,40\n";
+    const CsvImport r = ParseMeasurementCsv(text);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0].line, 2u);
+    EXPECT_EQ(r.errors[0].reason, "the line is longer than 65536 bytes");
+    EXPECT_EQ(Pairs(r.records), Pairs({Rec(10, 20), Rec(30, 40)}));
+    // A line of exactly the limit is still read.
+    const CsvImport atLimit = ParseMeasurementCsv("10," + std::string(MeasurementCsvReader::kMaxLineBytes - 5, ' ') + "20\n");
+    EXPECT_TRUE(atLimit.errors.empty());
+}

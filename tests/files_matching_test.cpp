@@ -1,6 +1,7 @@
 // Entry texts, matching chosen entries back to records, and the selection cone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -11,6 +12,7 @@
 #include "TestSupport.h"
 #include "files/ConeSelection.h"
 #include "files/EntryIndex.h"
+#include "files/ListingTable.h"
 #include "files/EntryText.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementSummary.h"
@@ -202,4 +204,33 @@ TEST(MeasurementFiles, TruncatedAndRandomFilesPassThroughEveryReaderWithoutHarm)
         EXPECT_EQ(s.records, read.records.size());
         EXPECT_EQ(s.trailingBytes, bytes.size() % 24);
     }
+}
+
+TEST(ListingTable, CountsWhatIsListedAndKeepsOnlyTheChosenEntriesRecords)
+{
+    // 10.2 / 20 and 9.8 / 19.6 share the entry " 10 / 20"; the record not in use is not
+    // listed but is matched; NaN is neither.
+    const std::vector<MeasurementRecord> records = {
+        Rec(10.2, 20, 1, {1}), Rec(30, 40, 1, {2}), Rec(9.8, 19.6, 0, {3}),
+        Rec(NAN, 20, 1, {4}), Rec(9.8, 19.6, 2, {5}), Rec(45.5, 45, 1, {6}),
+    };
+    EntryCounts counts;
+    for (const auto& r : records) counts.Add(r);
+    EXPECT_EQ(counts.Total(), 4u);
+    auto texts = counts.Texts();
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::pair<std::string, std::size_t>>{{" 10 / 20", 2}, {" 30 / 40", 1}, {" 46 / 45", 1}}));
+
+    const std::vector<std::string> chosen = {" 10 / 20", " 10 / 20", " 05 / 3", " 99 / 99"};
+    ChosenMatches matches(chosen);
+    for (const auto& r : records) matches.Add(r);
+    const ChosenMatches::Match ten = matches.Of(" 10 / 20");
+    EXPECT_EQ(ten.key, (EntryKey{10, 20}));
+    ASSERT_EQ(ten.reserved.size(), 3u);  // in file order, the one not in use included
+    EXPECT_EQ(ten.reserved[0][0], 1);
+    EXPECT_EQ(ten.reserved[1][0], 3);
+    EXPECT_EQ(ten.reserved[2][0], 5);
+    EXPECT_TRUE(matches.Of(" 05 / 3").reserved.empty());   // a text no record can have
+    EXPECT_TRUE(matches.Of(" 99 / 99").reserved.empty());  // chosen, but no record has it
+    EXPECT_TRUE(matches.Of(" 30 / 40").reserved.empty());  // not chosen, so not kept
 }

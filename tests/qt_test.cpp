@@ -9,7 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -247,27 +248,55 @@ TEST(QtDialogView, OkWritesTheViewIntoTheModelOrStaysOpenOnARefusal)
     EXPECT_EQ(model.Values.gt, 3);  // no field of this dialog
 }
 
+TEST(QtDialogView, AListOfAMillionEntriesIsShownFromTheModel)
+{
+    // The view holds no item of its own: a million rows, a selection of all of them read
+    // back as ranges, and the move shown at once.
+    TDualListDlg model;
+    model.PrepareCounted({{" 45 / 30", 999999}, {" 10 / 20", 1}});
+    DialogView view(model);
+    view.Sync();
+    auto* src = qobject_cast<QListView*>(view.ControlWidget("SrcList"));
+    auto* dst = qobject_cast<QListView*>(view.ControlWidget("DstList"));
+    ASSERT_TRUE(src && dst);
+    ASSERT_EQ(src->model()->rowCount(), 1000000);
+    EXPECT_EQ(src->model()->index(0, 0).data().toString().toStdString(), " 10 / 20");
+    EXPECT_EQ(src->model()->index(999999, 0).data().toString().toStdString(), " 45 / 30");
+    src->selectionModel()->select(QItemSelection(src->model()->index(1, 0), src->model()->index(999999, 0)),
+                                  QItemSelectionModel::Select);
+    view.WriteBack();
+    EXPECT_FALSE(model.SrcList.selected[0]);
+    EXPECT_TRUE(model.SrcList.selected[1]);
+    EXPECT_TRUE(model.SrcList.selected[999999]);
+    qobject_cast<QPushButton*>(view.ControlWidget("IncludeBtn"))->click();
+    EXPECT_EQ(dst->model()->rowCount(), 999999);
+    EXPECT_EQ(src->model()->rowCount(), 1);
+}
+
 TEST(QtDialogView, ButtonsRunTheModelThenShowItAgain)
 {
     TDualListDlg model;
     model.Prepare({" 10 / 20", " 30 / 40", " 50 / 60"});
     DialogView view(model);
-    auto* src = qobject_cast<QListWidget*>(view.ControlWidget("SrcList"));
-    auto* dst = qobject_cast<QListWidget*>(view.ControlWidget("DstList"));
+    auto* src = qobject_cast<QListView*>(view.ControlWidget("SrcList"));
+    auto* dst = qobject_cast<QListView*>(view.ControlWidget("DstList"));
     auto* include = qobject_cast<QPushButton*>(view.ControlWidget("IncludeBtn"));
     auto* exclude = qobject_cast<QPushButton*>(view.ControlWidget("ExcludeBtn"));
     ASSERT_TRUE(src && dst && include && exclude);
-    ASSERT_EQ(src->count(), 3);
+    const auto rows = [](QListView* v) { return v->model()->rowCount(); };
+    const auto text = [](QListView* v, int row) { return v->model()->index(row, 0).data().toString().toStdString(); };
+    const auto selected = [](QListView* v, int row) { return v->selectionModel()->isSelected(v->model()->index(row, 0)); };
+    ASSERT_EQ(rows(src), 3);
     EXPECT_FALSE(exclude->isEnabled());
 
     // The selection made in the view is what the handler moves.
-    src->item(0)->setSelected(true);
-    src->item(2)->setSelected(true);
+    src->selectionModel()->select(src->model()->index(0, 0), QItemSelectionModel::Select);
+    src->selectionModel()->select(src->model()->index(2, 0), QItemSelectionModel::Select);
     include->click();
-    ASSERT_EQ(dst->count(), 2);
-    EXPECT_EQ(dst->item(0)->text().toStdString(), " 50 / 60");
-    EXPECT_EQ(dst->item(1)->text().toStdString(), " 10 / 20");
-    ASSERT_EQ(src->count(), 1);
-    EXPECT_TRUE(src->item(0)->isSelected());
+    ASSERT_EQ(rows(dst), 2);
+    EXPECT_EQ(text(dst, 0), " 50 / 60");
+    EXPECT_EQ(text(dst, 1), " 10 / 20");
+    ASSERT_EQ(rows(src), 1);
+    EXPECT_TRUE(selected(src, 0));
     EXPECT_TRUE(exclude->isEnabled());
 }

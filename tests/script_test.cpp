@@ -18,6 +18,7 @@
 #include "ScriptSession.h"
 #include "TestSupport.h"
 #include "app/ScriptRunner.h"
+#include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
 #include "geometry/NetProjection.h"
 
@@ -175,6 +176,40 @@ TEST(ScriptFaults, EndTheRunWithExitTwoAndOneErrorLine)
     }
 }
 
+TEST(ScriptFaults, ANulByteInALineIsRefusedNotCutShort)
+{
+    // Read as a C string the name would be "a", and the picture would land there.
+    const std::string dir = test::TempDir();
+    for (const std::string& line : {"picture \"" + dir + "/a" + std::string(1, '\0') + "b.png\"",
+                                   "save " + dir + "/a" + std::string(1, '\0') + ".TEK",
+                                   "show CurrentQ" + std::string(1, '\0')}) {
+        Session s;
+        EXPECT_EQ(s.Run(line), 2);
+        EXPECT_EQ(LastLine(s.Transcript()), R"(error "line 1: a NUL character (byte 0) cannot stand in a script line")");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+TEST(ScriptPicking, CoordinatesAtTheEndsOfTheIntegersAreOutsideTheNetAndHarmless)
+{
+    // Far outside the picture every click and move is outside the net: nothing opens,
+    // nothing is drawn, and no distance overflows on the way.
+    Session s;
+    const QImage before = s.Picture();
+    EXPECT_EQ(s.Run("down left -2147483648 300\n"
+                    "down right 2147483647 -2147483648\n"
+                    "down middle -2147483648 -2147483648\n"
+                    "move -2147483648 300\n"
+                    "move 2147483647 2147483647\n"
+                    "move 300 -2147483648\n"),
+              0)
+        << s.Transcript();
+    EXPECT_EQ(s.Transcript(), "");
+    EXPECT_TRUE(Changed(before, s.Picture()).Empty());
+    EXPECT_EQ(s.Run("down left 2147483648 300"), 2);
+    EXPECT_EQ(LastLine(s.Transcript()), R"(error "line 1: X must be a whole number, not \"2147483648\"")");
+}
+
 TEST(ScriptFaults, NothingRunsAfterTheFault)
 {
     Session s;
@@ -259,6 +294,24 @@ TEST(ScriptTranscript, FileDialogsTakeTheirAnswers)
     shell.IoError("ΔΕΝ ΑΝΟΙΓΕΙ\nτο \"a\"");
     EXPECT_EQ(out.str(), "error \"ΔΕΝ ΑΝΟΙΓΕΙ\\nτο \\\"a\\\"\"\n");
     EXPECT_FALSE(shell.Fault());
+}
+
+TEST(ScriptTranscript, NamesWithBlanksGreekLettersAndALeadingDash)
+{
+    // Read, made the active file, listed and saved under a name a shell would misread.
+    const std::string dir = test::TempDir();
+    const std::string in = dir + "/-μετρήσεις πεδίου 1.TEK";
+    const std::string out = dir + "/-νέα επιλογή Ω.TEK";
+    const MeasurementRecord records[] = {{30, 40}, {10, 20}};
+    ASSERT_FALSE(WriteMeasurementFile(in, records));
+    Session s;
+    ASSERT_EQ(s.Run("open \"" + in + "\" filter=1\nmenu N47\nshow Label3\n"
+                    "open \"" + in + "\" filter=1\ndialog press IncAllBtn press HelpBtn ok\n"
+                    "save \"" + out + "\"\nmenu N28\n"),
+              0)
+        << s.Transcript();
+    EXPECT_NE(s.Transcript().find("show Label3 \"" + in + "\""), std::string::npos) << s.Transcript();
+    EXPECT_EQ(ReadAll(out).records.size(), 2u);
 }
 
 TEST(ScriptTranscript, ListSelectionAndAnAnswerTakenInsideADialog)

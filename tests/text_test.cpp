@@ -5,6 +5,7 @@
 
 #include "text/Format.h"
 #include "text/NumberReader.h"
+#include "text/Printable.h"
 
 using namespace geoskop;
 
@@ -25,6 +26,45 @@ TEST(ReadNumber, MalformedTextsAreReportedNotGuessed)
 {
     for (const char* text : {"12,5", "12.5x", "-3a", "x", "-", ".", "1e", "1e+", "4 5", "1e999", "0x10", "٣"}) {
         EXPECT_FALSE(ReadNumber(text).wellFormed) << '"' << text << '"';
+    }
+}
+
+TEST(ReadNumber, BeyondTheDoublesTooSmallIsZeroAndTooLargeIsRefused)
+{
+    // Decimal magnitudes on either side of the doubles' range: below about 2.5e-324 the
+    // nearest double is a zero of the number's sign, above about 1.8e308 there is none.
+    struct Case { const char* text; double value; } small[] = {
+        {"1e-400", 0}, {" -1e-400 ", -0.0}, {"1e-99999999999999999999", 0}, {"0.0001e-320", 0},
+        {"123456e-329", 0}, {"1e-310", 1e-310}, {"5e-324", 4.9406564584124654e-324}, {"0e999999999999", 0},
+        {"0.001e311", 1e308}, {"100000e303", 1e308},
+    };
+    for (const auto& c : small) {
+        const NumberReading r = ReadNumber(c.text);
+        EXPECT_TRUE(r.wellFormed) << '"' << c.text << '"';
+        EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(std::signbit(r.value), std::signbit(c.value)) << '"' << c.text << '"';
+    }
+    for (const char* text : {"1e999", "-1e400", "0.01e311", "1e99999999999999999999"}) {
+        EXPECT_FALSE(ReadNumber(text).wellFormed) << '"' << text << '"';
+        EXPECT_EQ(ReadDecimal(text).status, DecimalStatus::TooLarge) << '"' << text << '"';
+    }
+}
+
+TEST(ReadDecimal, TheWholeTextIsTheNumberWithNoBlanks)
+{
+    struct Case { const char* text; DecimalStatus status; double value; } cases[] = {
+        {"45", DecimalStatus::Ok, 45}, {"+7.25", DecimalStatus::Ok, 7.25}, {"-.5", DecimalStatus::Ok, -0.5},
+        {"4e1", DecimalStatus::Ok, 40}, {"1e-400", DecimalStatus::Ok, 0},
+        {" 45", DecimalStatus::Malformed, 0}, {"45 ", DecimalStatus::Malformed, 0}, {"", DecimalStatus::Malformed, 0},
+        {"+-1", DecimalStatus::Malformed, 0}, {"nan", DecimalStatus::Malformed, 0}, {"inf", DecimalStatus::Malformed, 0},
+        {"1e999", DecimalStatus::TooLarge, 0},
+    };
+    for (const auto& c : cases) {
+        const DecimalReading r = ReadDecimal(c.text);
+        EXPECT_EQ(r.status, c.status) << '"' << c.text << '"';
+        if (c.status == DecimalStatus::Ok) {
+            EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
+        }
     }
 }
 
@@ -68,4 +108,24 @@ TEST(ShortestText, ReadsBackExactly)
     }
     EXPECT_EQ(ShortestText(45), "45");
     EXPECT_EQ(ShortestText(-15), "-15");
+}
+
+TEST(PrintableText, ControlsAndBrokenBytesAreEscapedLettersAreNot)
+{
+    struct Case { std::string text; std::size_t max; const char* shown; } cases[] = {
+        {"\x1b[2J", std::string::npos, "\\x1b[2J"},                  // clear screen
+        {"\x1b]2;pwned\x07", std::string::npos, "\\x1b]2;pwned\\x07"},  // set the title
+        {"a\tb\rc\x7f", std::string::npos, "a\\x09b\\x0dc\\x7f"},
+        {"\xc2\x9b" "2J", std::string::npos, "\\xc2\\x9b2J"},        // C1 CSI as UTF-8
+        {"\x9b" "2J", std::string::npos, "\\x9b2J"},                  // and as a lone byte
+        {"\xff\xc0\xaf\xed\xa0\x80", std::string::npos, "\\xff\\xc0\\xaf\\xed\\xa0\\x80"},
+        {"ΔΚ/ΓΚ 45°", std::string::npos, "ΔΚ/ΓΚ 45°"},
+        {"C:\\data", std::string::npos, "C:\\\\data"},
+        {std::string("a\0b", 3), std::string::npos, "a\\x00b"},
+        {"abcdef", 3, "abc..."},
+        {"abc", 3, "abc"},
+        {"ΔΚΓ", 5, "ΔΚ..."},                                      // never half a letter
+        {"ab\x1b", 2, "ab..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PrintableText(c.text, c.max), c.shown) << c.shown;
 }

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "files/FileError.h"
+#include "files/SafeFileWriter.h"
 #include "raster/Canvas.h"
 
 namespace geoskop {
 
 // Nothing on success; otherwise what went wrong, naming `path`. The old file, if any,
 // stays as it was on every failure.
-std::optional<FileError> SavePictureBmp(const Canvas& picture, const std::string& path);
+// faults: failures a test plants in the write (files/SafeFileWriter.h).
+std::optional<FileError> SavePictureBmp(const Canvas& picture, const std::string& path,
+                                        const SafeWriteFaults& faults = {});
 
 }  // namespace geoskop

@@ -99,9 +99,11 @@ DialogAnswer ParseDialog(const std::vector<std::string>& t)
     Fail("a dialog answer ends with ok or cancel");
 }
 
-// The answer a line queues, or nothing when the line is not an answer.
-std::optional<ScriptAnswer::Value> ParseAnswer(const std::vector<std::string>& t)
+}  // namespace
+
+std::optional<ScriptAnswer::Value> ScriptRunner::ParseAnswer(const std::vector<std::string>& t)
 {
+    if (t.empty()) return std::nullopt;
     const std::string& cmd = t[0];
     const bool cancel = t.size() == 2 && t[1] == "cancel";
     if (cmd == "dialog") return ParseDialog(t);
@@ -165,6 +167,8 @@ std::optional<ScriptAnswer::Value> ParseAnswer(const std::vector<std::string>& t
     return std::nullopt;
 }
 
+namespace {
+
 MouseButton Button(const std::string& name, bool middleAllowed)
 {
     if (name == "left") return MouseButton::Left;
@@ -179,6 +183,7 @@ MouseButton Button(const std::string& name, bool middleAllowed)
 
 std::vector<std::string> ScriptRunner::Tokens(const std::string& line)
 {
+    if (line.find('\0') != std::string::npos) Fail("a NUL character (byte 0) cannot stand in a script line");
     std::vector<std::string> out;
     std::string token;
     bool inToken = false, quoted = false;

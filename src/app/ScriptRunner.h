@@ -44,8 +44,13 @@ public:
 
     // One script line split into tokens: blanks separate them, double quotes hold blanks
     // (with \" and \\ inside), and a token that begins with '#' outside quotes starts a
-    // comment. An unclosed quote is a fault.
+    // comment. An unclosed quote is a fault, and so is a NUL byte anywhere in the line:
+    // no name the program passes on can hold one, and it would cut a file name short.
     static std::vector<std::string> Tokens(const std::string& line);
+
+    // The answer a line's tokens queue, or nothing when they are an action; a malformed
+    // answer is a fault. Needs no main window.
+    static std::optional<ScriptAnswer::Value> ParseAnswer(const std::vector<std::string>& tokens);
 
 private:
     void RunLine(const std::vector<std::string>& tokens, int line, const std::string& source);

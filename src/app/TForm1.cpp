@@ -1,6 +1,8 @@
 #include "app/TForm1.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 #include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
@@ -81,7 +83,7 @@ bool TForm1::MenuCommand(const std::string& item)
             if (!step->enabled) return false;
         }
         EventScope scope(*this);
-        if (path.back()->onClick) path.back()->onClick();
+        Guarded(path.back()->onClick);
         return true;
     }
     return false;
@@ -106,10 +108,34 @@ std::vector<std::string> TForm1::ShortcutKeys() const
     return keys;
 }
 
+void TForm1::Guarded(const std::function<void()>& command)
+{
+    if (!command) return;
+    // Only running out of memory is caught here: every other failure a command meets is
+    // handled where it occurs, and a script fault must reach the script runner.
+    bool outOfMemory = false;
+    try {
+        command();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    } catch (const std::length_error&) {
+        outOfMemory = true;  // a table asked to grow past what can be addressed
+    }
+    if (outOfMemory) {
+        mess("ΔΕΝ ΥΠΑΡΧΕΙ ΑΡΚΕΤΗ ΜΝΗΜΗ ΓΙΑ ΑΥΤΗ ΤΗΝ ΕΝΤΟΛΗ (ΤΟ ΑΡΧΕΙΟ ΕΙΝΑΙ ΠΟΛΥ ΜΕΓΑΛΟ ?) . "
+             "Η ΕΝΤΟΛΗ ΣΤΑΜΑΤΗΣΕ , ΤΟ ΠΡΟΓΡΑΜΜΑ ΣΥΝΕΧΙΖΕΙ .");
+    }
+}
+
 void TForm1::Image1MouseDown(MouseButton button, int x, int y)
 {
     if (!InsideNet(x, y)) return;
     EventScope scope(*this);
+    Guarded([&] { MouseDownInsideNet(button, x, y); });
+}
+
+void TForm1::MouseDownInsideNet(MouseButton button, int x, int y)
+{
     if (button == MouseButton::Left) {
         OrientationAtPoint(x, y, CurrentQ, CurrentKl);
         PopupMenu1.Find("N13")->caption = Format("ΔΚ/ΓΚ: %N / %N", {CurrentQ, CurrentKl}, Numbers());
@@ -132,6 +158,11 @@ void TForm1::Image1MouseMove(int x, int y)
 {
     if (!InsideNet(x, y)) return;
     EventScope scope(*this);
+    Guarded([&] { MouseMoveInsideNet(x, y); });
+}
+
+void TForm1::MouseMoveInsideNet(int x, int y)
+{
     OrientationAtPoint(x, y, CurrentQ, CurrentKl);
     if (DragMode != DragState::Cone) DrawReadout(Format("ΔΚ/ΓΚ: %N / %N", {CurrentQ, CurrentKl}, Numbers()));
     const bool moved = x != DragLastX || y != DragLastY;
@@ -189,7 +220,7 @@ void TForm1::RunPosted()
         // not matter.
         for (Menu* menu : Menus()) {
             if (MenuItem* found = menu->Find(item)) {
-                if (found->onClick) found->onClick();
+                Guarded(found->onClick);
                 break;
             }
         }

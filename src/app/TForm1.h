@@ -23,6 +23,7 @@
 #include "dialogs/DualListDlg.h"
 #include "dialogs/EntryDialogs.h"
 #include "files/MeasurementRecord.h"
+#include "files/MeasurementWriter.h"
 #include "net/TFormd.h"
 #include "text/Format.h"
 
@@ -250,22 +251,29 @@ protected:
         TForm1& form_;
     };
 
+    // Runs one command or event. One that runs out of memory (a file too large for what
+    // the command holds of it) stops with a message in words, and the program goes on:
+    // what it drew stays, and a save it had begun leaves the old file as it was.
+    void Guarded(const std::function<void()>& command);
+
 private:
     void BuildMenus();
     std::optional<std::string> InspectForm8(const std::string& member) const;
     void CreateDialogs();
     void RunPosted();
+    void MouseDownInsideNet(MouseButton button, int x, int y);
+    void MouseMoveInsideNet(int x, int y);
     void BeforeModal();
     void EnableUndo(bool on);
     void PitchCommand(DataKind kind);
     // A typed element in BtnBottomDlg under that caption; false when cancelled.
     bool EntryCommand(const char* caption);
     void PlotFile(DataKind kind);
-    // Draws the records of every entry of DstList, entry by entry in list order and the
-    // records of one entry in file order, each as the current element kind; onMatch runs
-    // after each drawing and stops the whole by returning false.
-    bool ReplotChosen(const std::vector<MeasurementRecord>& records, bool inDrawColour,
-                      const std::function<bool(const MeasurementRecord&)>& onMatch);
+    // Draws the records of the file at path whose entries are in DstList, entry by entry
+    // in list order and the records of one entry in file order, each as the current
+    // element kind, and appends each drawn record to writer when given. False, after the
+    // report, when the file cannot be read or the writer fails.
+    bool ReplotChosen(const std::string& path, bool inDrawColour, MeasurementWriter* writer);
     void DrawReadout(const std::string& text);
     // The two-element dialog under that caption, preset with the picked positions; on OK
     // the pair values take what was typed. False when cancelled.

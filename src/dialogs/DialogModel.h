@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "dialogs/ListItems.h"
+
 namespace geoskop {
 
 // Where a control sits in its dialog's client area, in pixels, as designed. A zero size
@@ -53,7 +55,7 @@ struct RadioButtonControl {
 };
 
 struct ListControl {
-    std::vector<std::string> items;
+    ListItems items;
     std::vector<bool> selected;  // same length as items
     bool sorted = false;         // a sorted list keeps its items in text order
     bool hasFocus = false;

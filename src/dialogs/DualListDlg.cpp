@@ -1,6 +1,8 @@
 #include "dialogs/DualListDlg.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 namespace geoskop {
@@ -12,52 +14,81 @@ void ForgetCaret(ListControl& list)
     if (list.itemIndex >= static_cast<int>(list.items.size())) list.itemIndex = -1;
 }
 
+using Id = ListItems::Id;
+
+// The ids in the text order of their texts. Texts are interned, so equal ids are equal
+// texts and different ids different texts: the distinct ones are sorted once by text and
+// the ids by their rank, which keeps a list of millions of repeats quick.
+void SortByText(std::vector<Id>& ids, const TextTable& table)
+{
+    std::vector<Id> distinct = ids;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    if (distinct.size() == ids.size()) {
+        std::sort(ids.begin(), ids.end(), [&](Id a, Id b) { return table.Text(a) < table.Text(b); });
+        return;
+    }
+    std::sort(distinct.begin(), distinct.end(), [&](Id a, Id b) { return table.Text(a) < table.Text(b); });
+    std::unordered_map<Id, std::uint32_t> rank;
+    rank.reserve(distinct.size());
+    for (std::size_t r = 0; r < distinct.size(); ++r) rank.emplace(distinct[r], static_cast<std::uint32_t>(r));
+    std::sort(ids.begin(), ids.end(), [&](Id a, Id b) { return a != b && rank.at(a) < rank.at(b); });
+}
+
 // Adds unselected items: at the end of an unsorted list, or merged into a sorted one
 // after equal texts already there. The batch is sorted once and merged, so filling a
 // sorted list with n items costs n log n, not n squared.
-void AddItems(ListControl& list, std::vector<std::string> added)
+void AddItems(ListControl& list, std::vector<Id> added)
 {
     if (added.empty()) return;
+    std::vector<Id>& ids = list.items.Ids();
     if (!list.sorted) {
-        list.items.insert(list.items.end(), std::make_move_iterator(added.begin()),
-                          std::make_move_iterator(added.end()));
-        list.selected.resize(list.items.size(), false);
+        ids.insert(ids.end(), added.begin(), added.end());
+        list.selected.resize(ids.size(), false);
         return;
     }
-    // Equal texts are interchangeable (all arrive unselected), so no stable sort is needed.
-    std::sort(added.begin(), added.end());
-    if (list.items.empty()) {
-        list.items = std::move(added);
-        list.selected.assign(list.items.size(), false);
+    const TextTable& table = list.items.Table();
+    SortByText(added, table);
+    if (ids.empty()) {
+        ids = std::move(added);
+        list.selected.assign(ids.size(), false);
         list.itemIndex = -1;
         return;
     }
-    std::vector<std::string> items;
+    std::vector<Id> merged;
     std::vector<bool> selected;
-    items.reserve(list.items.size() + added.size());
-    selected.reserve(items.capacity());
+    merged.reserve(ids.size() + added.size());
+    selected.reserve(merged.capacity());
     std::size_t i = 0, j = 0;
-    while (i < list.items.size() || j < added.size()) {
+    while (i < ids.size() || j < added.size()) {
         // On equal texts the item already in the list goes first.
-        if (j == added.size() || (i < list.items.size() && !(added[j] < list.items[i]))) {
-            items.push_back(std::move(list.items[i]));
+        if (j == added.size() || (i < ids.size() && !(table.Text(added[j]) < table.Text(ids[i])))) {
+            merged.push_back(ids[i]);
             selected.push_back(list.selected[i]);
             ++i;
         } else {
-            items.push_back(std::move(added[j]));
+            merged.push_back(added[j]);
             selected.push_back(false);
             ++j;
         }
     }
-    list.items = std::move(items);
+    ids = std::move(merged);
     list.selected = std::move(selected);
     list.itemIndex = -1;
+}
+
+// The ids of `from`'s texts in the table of `to` (the same ids when they share one).
+std::vector<Id> IdsFor(const ListControl& to, const ListControl& from, std::vector<Id> ids)
+{
+    if (&to.items.Table() == &from.items.Table()) return ids;
+    for (Id& id : ids) id = to.items.Table().Intern(from.items.Table().Text(id));
+    return ids;
 }
 
 void Empty(ListControl& list)
 {
     list.items.clear();
-    list.selected.clear();
+    std::vector<bool>().swap(list.selected);
     list.itemIndex = -1;
 }
 
@@ -68,6 +99,8 @@ TDualListDlg::TDualListDlg()
     Caption = "ΛΙΣΤΑ ΕΠΙΛΟΓΗΣ ΜΕΤΡΗΣΕΩΝ .";
     ClientWidth = 347;
     ClientHeight = 255;
+    // One text table for both lists: items move between them as numbers.
+    DstList.items = ListItems(SrcList.items.SharedTable());
     SrcLabel.bounds = {8, 8, 121, 16};
     Label1.bounds = {129, 7, 0, 0};
     DstLabel.bounds = {192, 8, 145, 16};
@@ -120,7 +153,32 @@ void TDualListDlg::Prepare(std::vector<std::string> entries)
 {
     Empty(SrcList);
     Empty(DstList);
-    AddItems(SrcList, std::move(entries));
+    std::vector<Id> ids;
+    ids.reserve(entries.size());
+    for (const std::string& e : entries) ids.push_back(SrcList.items.Table().Intern(e));
+    AddItems(SrcList, std::move(ids));
+    Ready();
+}
+
+void TDualListDlg::PrepareCounted(const std::vector<std::pair<std::string, std::size_t>>& counted)
+{
+    Empty(SrcList);
+    Empty(DstList);
+    std::vector<std::pair<std::string, std::size_t>> sorted = counted;
+    std::sort(sorted.begin(), sorted.end());
+    std::size_t total = 0;
+    for (const auto& entry : sorted) total += entry.second;
+    std::vector<Id>& ids = SrcList.items.Ids();
+    ids.reserve(total);
+    for (const auto& [text, count] : sorted) ids.insert(ids.end(), count, SrcList.items.Table().Intern(text));
+    SrcList.selected.assign(ids.size(), false);
+    Ready();
+}
+
+void TDualListDlg::Ready()
+{
+    SrcList.itemIndex = -1;
+    DstList.itemIndex = -1;
     SrcList.hasFocus = false;
     DstList.hasFocus = false;
     IncludeBtn.enabled = true;
@@ -146,24 +204,25 @@ int TDualListDlg::GetFirstSelection(const ListControl& list)
 
 void TDualListDlg::MoveSelected(ListControl& list, ListControl& items)
 {
-    list.selected.resize(list.items.size(), false);
-    std::vector<std::string> moved;
-    for (std::size_t i = list.items.size(); i-- > 0;) {
-        if (list.selected[i]) moved.push_back(list.items[i]);
+    std::vector<Id>& ids = list.items.Ids();
+    list.selected.resize(ids.size(), false);
+    std::vector<Id> moved;
+    for (std::size_t i = ids.size(); i-- > 0;) {
+        if (list.selected[i]) moved.push_back(ids[i]);
     }
     if (moved.empty()) return;
     // Removing all at once keeps a large selection linear.
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
         if (list.selected[i]) continue;
-        if (kept != i) list.items[kept] = std::move(list.items[i]);
+        ids[kept] = ids[i];
         list.selected[kept] = false;
         ++kept;
     }
-    list.items.resize(kept);
+    ids.resize(kept);
     list.selected.resize(kept);
     ForgetCaret(list);
-    AddItems(items, std::move(moved));
+    AddItems(items, IdsFor(items, list, std::move(moved)));
 }
 
 void TDualListDlg::SetItem(ListControl& list, int index)
@@ -208,7 +267,7 @@ void TDualListDlg::ExcludeBtnClick()
 
 void TDualListDlg::IncAllBtnClick()
 {
-    std::vector<std::string> all = std::move(SrcList.items);
+    std::vector<Id> all = IdsFor(DstList, SrcList, std::move(SrcList.items.Ids()));
     Empty(SrcList);
     AddItems(DstList, std::move(all));
     SetItem(SrcList, 0);
@@ -216,7 +275,7 @@ void TDualListDlg::IncAllBtnClick()
 
 void TDualListDlg::ExcAllBtnClick()
 {
-    std::vector<std::string> all = std::move(DstList.items);
+    std::vector<Id> all = IdsFor(SrcList, DstList, std::move(DstList.items.Ids()));
     Empty(DstList);
     AddItems(SrcList, std::move(all));
     SetItem(DstList, 0);

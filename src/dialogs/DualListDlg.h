@@ -14,7 +14,9 @@
 // The buttons' onClick run the handlers below, so a view or a script that "presses"
 // IncludeBtn gets IncludeBtnClick. The model captures `this`: it is neither copied nor
 // moved.
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,10 @@ public:
     // enabled and "<" and "<<" disabled (even with no entries), the save flag is cleared.
     // Label1 is left alone.
     void Prepare(std::vector<std::string> entries);
+    // The same for a list given as distinct texts, each with the number of times it
+    // stands in the list: a file of millions of records fills the list without a text per
+    // record.
+    void PrepareCounted(const std::vector<std::pair<std::string, std::size_t>>& counted);
     // Both lists emptied, as a command does once it has drawn.
     void ClearLists();
 
@@ -82,6 +88,8 @@ public:
     void Button1Click();
 
 private:
+    void Ready();
+
     bool saveSelection_ = false;
 };
 

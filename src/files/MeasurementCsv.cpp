@@ -1,15 +1,19 @@
 #include "files/MeasurementCsv.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <optional>
+#include <cstring>
 
 #include "text/Format.h"
+#include "text/NumberReader.h"
+#include "text/Printable.h"
 
 namespace geoskop {
 
 namespace {
+
+// A field is shown in a message up to this many bytes.
+constexpr std::size_t kShownFieldBytes = 64;
 
 std::string_view Trim(std::string_view s)
 {
@@ -127,19 +131,30 @@ std::optional<CsvLayout> LayoutFromHeader(const std::vector<std::string_view>& f
     return layout;
 }
 
+bool SpellsNonFinite(std::string_view field)
+{
+    if (!field.empty() && (field.front() == '+' || field.front() == '-')) field.remove_prefix(1);
+    std::string lower;
+    for (char c : field) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower == "nan" || lower == "inf" || lower == "infinity";
+}
+
 enum class NumberProblem { None, NotANumber, OutOfRange, NotFinite };
 
 NumberProblem ReadField(std::string_view field, double& value)
 {
-    // from_chars takes a minus but no plus; one plus and no more.
-    if (field.size() > 1 && field.front() == '+' && field[1] != '-' && field[1] != '+') field.remove_prefix(1);
-    const char* end = field.data() + field.size();
-    const auto r = std::from_chars(field.data(), end, value, std::chars_format::general);
-    if (r.ptr != end || field.empty()) return NumberProblem::NotANumber;
-    if (r.ec == std::errc::result_out_of_range) return NumberProblem::OutOfRange;
-    if (r.ec != std::errc{}) return NumberProblem::NotANumber;
-    if (!std::isfinite(value)) return NumberProblem::NotFinite;
-    return NumberProblem::None;
+    const DecimalReading r = ReadDecimal(field);
+    switch (r.status) {
+    case DecimalStatus::Ok:
+        value = r.value;
+        return NumberProblem::None;
+    case DecimalStatus::TooLarge:
+        return NumberProblem::OutOfRange;
+    case DecimalStatus::Malformed:
+        break;
+    }
+    // Spelled out, these are numbers all the same, only not ones an angle can be.
+    return SpellsNonFinite(field) ? NumberProblem::NotFinite : NumberProblem::NotANumber;
 }
 
 bool IsNumber(std::string_view field)
@@ -157,6 +172,11 @@ bool HasLetter(std::string_view s)
     return false;
 }
 
+std::string Quoted(std::string_view field)
+{
+    return "\"" + PrintableText(field, kShownFieldBytes) + "\"";
+}
+
 std::optional<std::string> CheckNumber(std::string_view field, const char* name, bool commaAllowed, double& value,
                                        bool& usedComma)
 {
@@ -172,7 +192,7 @@ std::optional<std::string> CheckNumber(std::string_view field, const char* name,
             field = withPoint;
         }
     }
-    const std::string quoted = "\"" + std::string(field) + "\"";
+    const std::string quoted = Quoted(field);
     switch (ReadField(field, value)) {
     case NumberProblem::None:
         return std::nullopt;
@@ -236,16 +256,14 @@ std::optional<std::string> ReadLine(std::string_view line, const CsvImportOption
     else return std::nullopt;
     if (flag == "1") record.active = 1;
     else if (flag == "0") record.active = 0;
-    else return "in-use flag \"" + std::string(flag) + "\" is not 0 or 1";
+    else return "in-use flag " + Quoted(flag) + " is not 0 or 1";
     return std::nullopt;
 }
 
-}  // namespace
-
-CsvImport ParseMeasurementCsv(std::string_view text, const CsvImportOptions& options)
+// The layout the options give before any header is seen.
+CsvLayout LayoutOfOptions(const CsvImportOptions& options)
 {
-    CsvImport result;
-    CsvLayout& layout = result.layout;
+    CsvLayout layout;
     layout.strike = options.strikeRhr;
     const bool dipFirst = options.columns == CsvColumnOrder::DipAzimuth;
     if (!options.select.empty()) {
@@ -258,50 +276,132 @@ CsvImport ParseMeasurementCsv(std::string_view text, const CsvImportOptions& opt
         layout.azimuthColumn = dipFirst ? 2 : 1;
         layout.dipColumn = dipFirst ? 1 : 2;
     }
+    return layout;
+}
 
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    bool first = true;
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        start = end == std::string_view::npos ? text.size() : end + 1;
-        ++lineNumber;
-        if (Trim(line).empty()) continue;
-        if (first) {
-            first = false;
-            const std::vector<std::string_view> fields = SplitFields(line);
-            bool anyNumber = false;
-            for (std::string_view f : fields) anyNumber = anyNumber || IsNumber(f);
-            if (!anyNumber && HasLetter(line)) {
-                result.hadHeader = true;
-                for (std::string_view f : fields) layout.header.emplace_back(f);
-                if (layout.source == CsvLayout::Source::Position) {
-                    if (std::optional<CsvLayout> named = LayoutFromHeader(fields)) {
-                        named->strike = named->strike || options.strikeRhr;
-                        named->header = layout.header;
-                        layout = *named;
-                    }
-                }
-                continue;
-            }
-        }
-        MeasurementRecord r;
-        bool usedComma = false, converted = false;
-        if (auto reason = ReadLine(line, options, layout, r, usedComma, converted)) {
-            result.errors.push_back({lineNumber, *reason});
-        } else {
-            result.records.push_back(r);
-            result.decimalCommaLines += usedComma ? 1 : 0;
-            result.strikesConverted += converted ? 1 : 0;
-        }
-        layout.widest = std::max(layout.widest, static_cast<int>(SplitFields(line).size()));
+}  // namespace
+
+MeasurementCsvReader::MeasurementCsvReader(const CsvImportOptions& options, RecordSink onRecord, ErrorSink onError)
+    : options_(options), onRecord_(std::move(onRecord)), onError_(std::move(onError))
+{
+    facts_.layout = LayoutOfOptions(options_);
+}
+
+void MeasurementCsvReader::Append(std::string_view part)
+{
+    if (lineTooLong_) return;
+    if (line_.size() + part.size() > kMaxLineBytes) {
+        lineTooLong_ = true;
+        std::string().swap(line_);
+        return;
     }
+    line_.append(part);
+}
+
+bool MeasurementCsvReader::Feed(std::string_view piece)
+{
+    if (notText_) return false;
+    // memchr, not a loop of our own: an import of millions of lines spends its time here.
+    if (const void* nul = std::memchr(piece.data(), '\0', piece.size())) {
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nul) - piece.data());
+        std::string_view before = piece.substr(0, at);
+        // The lines before the NUL are read, and the NUL's own line is the one named.
+        for (std::size_t nl; (nl = before.find('\n')) != std::string_view::npos; before.remove_prefix(nl + 1)) {
+            Append(before.substr(0, nl));
+            EndLine();
+        }
+        Append(before);
+        // A spreadsheet's "Unicode text" is UTF-16, with a NUL beside every Latin letter.
+        const bool utf16 = lineNumber_ == 0 && (line_.starts_with("\xFF\xFE") || line_.starts_with("\xFE\xFF"));
+        notText_ = utf16 ? std::string("not a text file of one byte a character (UTF-16 text: save it as UTF-8 "
+                                       "or as plain CSV)")
+                         : "not a text file (a NUL byte on line " + std::to_string(lineNumber_ + 1) + ")";
+        std::string().swap(line_);
+        return false;
+    }
+    for (;;) {
+        const void* nl = std::memchr(piece.data(), '\n', piece.size());
+        if (!nl) break;
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nl) - piece.data());
+        Append(piece.substr(0, at));
+        EndLine();
+        piece.remove_prefix(at + 1);
+    }
+    Append(piece);
+    return true;
+}
+
+bool MeasurementCsvReader::Finish()
+{
+    if (notText_) return false;
+    if (!line_.empty() || lineTooLong_) EndLine();
+    return true;
+}
+
+void MeasurementCsvReader::EndLine()
+{
+    ++lineNumber_;
+    std::string_view line = line_;
+    if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    if (lineTooLong_) {
+        ++badLines_;
+        onError_({lineNumber_, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"});
+        lineTooLong_ = false;
+        seenData_ = true;
+        return;
+    }
+    if (Trim(line).empty()) {
+        line_.clear();
+        return;
+    }
+    CsvLayout& layout = facts_.layout;
+    if (!seenData_) {
+        seenData_ = true;
+        const std::vector<std::string_view> fields = SplitFields(line);
+        bool anyNumber = false;
+        for (std::string_view f : fields) anyNumber = anyNumber || IsNumber(f);
+        if (!anyNumber && HasLetter(line)) {
+            facts_.hadHeader = true;
+            for (std::string_view f : fields) layout.header.emplace_back(f);
+            if (layout.source == CsvLayout::Source::Position) {
+                if (std::optional<CsvLayout> named = LayoutFromHeader(fields)) {
+                    named->strike = named->strike || options_.strikeRhr;
+                    named->header = layout.header;
+                    layout = *named;
+                }
+            }
+            line_.clear();
+            return;
+        }
+    }
+    MeasurementRecord r;
+    bool usedComma = false, converted = false;
+    if (auto reason = ReadLine(line, options_, layout, r, usedComma, converted)) {
+        ++badLines_;
+        onError_({lineNumber_, *reason});
+    } else {
+        ++records_;
+        facts_.decimalCommaLines += usedComma ? 1 : 0;
+        facts_.strikesConverted += converted ? 1 : 0;
+        onRecord_(r);
+    }
+    layout.widest = std::max(layout.widest, static_cast<int>(SplitFields(line).size()));
+    line_.clear();
+}
+
+CsvImport ParseMeasurementCsv(std::string_view text, const CsvImportOptions& options)
+{
+    CsvImport result;
+    MeasurementCsvReader reader(
+        options, [&](const MeasurementRecord& r) { result.records.push_back(r); },
+        [&](const CsvLineError& e) { result.errors.push_back(e); });
+    if (reader.Feed(text)) reader.Finish();
+    static_cast<CsvImportFacts&>(result) = reader.Facts();
+    result.notText = reader.NotText();
     return result;
 }
 
-std::vector<std::string> CsvImportSummary(const CsvImport& import)
+std::vector<std::string> CsvImportSummary(const CsvImportFacts& import)
 {
     const CsvLayout& l = import.layout;
     auto column = [&l](int c) {

@@ -6,9 +6,12 @@
 // 1; 1 when absent). Fields are separated by a tab, a semicolon or a comma (looked for in
 // that order on each line), may be padded with blanks and wrapped in double quotes, and
 // use a period as the decimal separator; where the separator is a semicolon or a tab, a
-// decimal comma is read too. The first non-blank line is a header when none of its
-// fields is a number and one holds a letter. Blank lines are skipped. Every bad line is
-// reported; a caller writes nothing unless there is none.
+// decimal comma is read too. Numbers follow the dialogs' rule (ReadDecimal: "1e-400" is
+// 0, "1e999" is refused). The first non-blank line is a header when none of its fields
+// is a number and one holds a letter. Blank lines are skipped. Every bad line is
+// reported, its text shown with control characters escaped; a caller writes nothing
+// unless there is none. Input that holds a NUL byte is no text at all (a measurement
+// file given where the CSV belongs, a UTF-16 export): reading stops there.
 //
 // Which columns hold what, in this order of precedence:
 //   - options.select: the 1-based columns of the two values (and of the flag, third);
@@ -20,12 +23,14 @@
 // (the header's names are not read when it is given). The azimuth is a strike by the
 // right-hand rule when options.strikeRhr is set or the header calls it "strike"; it is
 // turned into dip direction = strike + 90 (modulo 360). Everything done to the values is
-// counted in the result so that the caller can say so.
+// counted so that the caller can say so.
 //
 // Export writes the header "dip_direction,dip,in_use" and one line per record with the
 // shortest text that reads back as the same double, so an export imports back to the
 // same values and flags (the reserved bytes are not carried).
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,20 +67,68 @@ struct CsvLayout {
     int widest = 0;                   // the most fields a data line had
 };
 
-struct CsvImport {
-    std::vector<MeasurementRecord> records;  // active = 1 or the flag given, reserved zero
-    std::vector<CsvLineError> errors;
-    bool hadHeader = false;
+// What an import found and did besides its records.
+struct CsvImportFacts {
     CsvLayout layout;
+    bool hadHeader = false;
     std::size_t decimalCommaLines = 0;  // lines whose numbers had a decimal comma
     std::size_t strikesConverted = 0;   // records whose strike became a dip direction
 };
 
+// The import as a stream: the text is fed in pieces of any size, split anywhere, and
+// every record and every bad line is handed on as soon as its line is complete. Memory
+// stays bounded whatever the input: a line longer than kMaxLineBytes is a bad line and
+// is not held.
+class MeasurementCsvReader {
+public:
+    static constexpr std::size_t kMaxLineBytes = 1 << 16;
+    using RecordSink = std::function<void(const MeasurementRecord& record)>;
+    using ErrorSink = std::function<void(const CsvLineError& error)>;
+
+    MeasurementCsvReader(const CsvImportOptions& options, RecordSink onRecord, ErrorSink onError);
+
+    // The next piece of the text. False once the input has turned out not to be text:
+    // nothing more is read and NotText() says why.
+    bool Feed(std::string_view piece);
+    // The end of the text: the last line, if it had no line end.
+    bool Finish();
+
+    std::size_t Records() const { return records_; }
+    std::size_t BadLines() const { return badLines_; }
+    bool HadHeader() const { return facts_.hadHeader; }
+    const CsvImportFacts& Facts() const { return facts_; }
+    const std::optional<std::string>& NotText() const { return notText_; }
+
+private:
+    void EndLine();
+
+    CsvImportOptions options_;
+    RecordSink onRecord_;
+    ErrorSink onError_;
+    void Append(std::string_view part);
+
+    std::string line_;        // the line being read, without its line end
+    bool lineTooLong_ = false;
+    bool seenData_ = false;   // a non-blank line has been seen (the header chance is gone)
+    CsvImportFacts facts_;
+    std::size_t lineNumber_ = 0;
+    std::size_t records_ = 0;
+    std::size_t badLines_ = 0;
+    std::optional<std::string> notText_;
+};
+
+struct CsvImport : CsvImportFacts {
+    std::vector<MeasurementRecord> records;  // active = 1 or the flag given, reserved zero
+    std::vector<CsvLineError> errors;
+    std::optional<std::string> notText;      // set: the input is not text, and was read no further
+};
+
+// The whole text at once, through MeasurementCsvReader.
 CsvImport ParseMeasurementCsv(std::string_view text, const CsvImportOptions& options = {});
 
 // What an import did, one line each, for the summary the tool prints: the columns used
 // and why, the columns ignored, every conversion. The first line counts the records.
-std::vector<std::string> CsvImportSummary(const CsvImport& import);
+std::vector<std::string> CsvImportSummary(const CsvImportFacts& import);
 
 // "dipdir,dip" / "dip,dipdir" (also "dip direction", "azimuth", "strike") for --columns;
 // Unset for anything else. A strike named here sets `strike`.

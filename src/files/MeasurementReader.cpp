@@ -97,7 +97,8 @@ void MeasurementReader::Close()
 bool MeasurementReader::Fill()
 {
     const std::size_t want = std::min(count_ - position_, kBufferRecords) * MeasurementRecord::kSize;
-    if (buffer_.size() < want) buffer_.resize(kBufferRecords * MeasurementRecord::kSize);
+    // No bigger than the file needs: a small file costs no large allocation.
+    if (buffer_.size() < want) buffer_.resize(want);
     std::size_t got = 0;
     while (got < want) {
         const ssize_t n = ::read(fd_, buffer_.data() + got, want - got);

@@ -24,20 +24,23 @@ std::string RangeText(const std::optional<ValueRange>& range)
 
 }  // namespace
 
+void MeasurementSummary::Add(const MeasurementRecord& r)
+{
+    ++records;
+    if (r.InUse()) ++inUse;
+    const bool qFinite = std::isfinite(r.q);
+    const bool klFinite = std::isfinite(r.kl);
+    if (qFinite) Widen(q, r.q);
+    if (klFinite) Widen(kl, r.kl);
+    nonFiniteValues += !qFinite + !klFinite;
+    if (!qFinite || !klFinite) ++nonFiniteRecords;
+}
+
 MeasurementSummary Summarize(std::span<const MeasurementRecord> records, std::size_t trailingBytes)
 {
     MeasurementSummary s;
-    s.records = records.size();
     s.trailingBytes = trailingBytes;
-    for (const MeasurementRecord& r : records) {
-        if (r.InUse()) ++s.inUse;
-        const bool qFinite = std::isfinite(r.q);
-        const bool klFinite = std::isfinite(r.kl);
-        if (qFinite) Widen(s.q, r.q);
-        if (klFinite) Widen(s.kl, r.kl);
-        s.nonFiniteValues += !qFinite + !klFinite;
-        if (!qFinite || !klFinite) ++s.nonFiniteRecords;
-    }
+    for (const MeasurementRecord& r : records) s.Add(r);
     return s;
 }
 

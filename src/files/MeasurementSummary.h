@@ -22,6 +22,9 @@ struct MeasurementSummary {
     std::size_t nonFiniteRecords = 0;
     std::optional<ValueRange> q;      // over the finite values of all records
     std::optional<ValueRange> kl;
+
+    // Counts one more record, so that a file of any size is described in one pass.
+    void Add(const MeasurementRecord& record);
 };
 
 MeasurementSummary Summarize(std::span<const MeasurementRecord> records, std::size_t trailingBytes);

@@ -18,9 +18,10 @@ bool MeasurementWriter::AppendExact(const MeasurementRecord& record)
     return file_.Write(bytes.data(), bytes.size());
 }
 
-std::optional<FileError> WriteMeasurementFile(const std::string& target, std::span<const MeasurementRecord> records)
+std::optional<FileError> WriteMeasurementFile(const std::string& target, std::span<const MeasurementRecord> records,
+                                              const SafeWriteFaults& faults)
 {
-    MeasurementWriter writer(target);
+    MeasurementWriter writer(target, faults);
     for (const MeasurementRecord& r : records) {
         if (!writer.AppendExact(r)) break;
     }

@@ -14,7 +14,8 @@ namespace geoskop {
 
 class MeasurementWriter {
 public:
-    explicit MeasurementWriter(std::string target) : file_(std::move(target)) {}
+    explicit MeasurementWriter(std::string target, const SafeWriteFaults& faults = {})
+        : file_(std::move(target), faults) {}
 
     bool Ok() const { return file_.Ok(); }
     const std::optional<FileError>& Error() const { return file_.Error(); }
@@ -32,6 +33,7 @@ private:
 };
 
 // Writes the records exactly as given; returns the error, if any.
-std::optional<FileError> WriteMeasurementFile(const std::string& target, std::span<const MeasurementRecord> records);
+std::optional<FileError> WriteMeasurementFile(const std::string& target, std::span<const MeasurementRecord> records,
+                                              const SafeWriteFaults& faults = {});
 
 }  // namespace geoskop

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -36,9 +36,42 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+// Why a file that exists may not be replaced; empty when it may.
+// Why an existing target is not replaced, for the command line and in Greek for the
+// window; empty when it may be.
+struct Refusal {
+    std::string reason, greek;
+};
+Refusal RefusalOf(const std::string& path, const struct stat& st)
+{
+    if (S_ISFIFO(st.st_mode)) return {"not a regular file but a named pipe", "ΔΕΝ ΕΙΝΑΙ ΚΑΝΟΝΙΚΟ ΑΡΧΕΙΟ ΑΛΛΑ ΣΩΛΗΝΑΣ (PIPE)"};
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+        return {"not a regular file but a device", "ΔΕΝ ΕΙΝΑΙ ΚΑΝΟΝΙΚΟ ΑΡΧΕΙΟ ΑΛΛΑ ΣΥΣΚΕΥΗ"};
+    }
+    if (S_ISSOCK(st.st_mode)) return {"not a regular file but a socket", "ΔΕΝ ΕΙΝΑΙ ΚΑΝΟΝΙΚΟ ΑΡΧΕΙΟ ΑΛΛΑ ΥΠΟΔΟΧΗ (SOCKET)"};
+    if (!S_ISREG(st.st_mode)) return {"not a regular file", "ΔΕΝ ΕΙΝΑΙ ΚΑΝΟΝΙΚΟ ΑΡΧΕΙΟ"};
+    // The mode bits as well as access(): the administrator passes access() for any file,
+    // and a write-protected file is the user's word whoever saves.
+    if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
+        return {"the file is read-only (write-protected)", "ΤΟ ΑΡΧΕΙΟ ΕΙΝΑΙ ΜΟΝΟ ΓΙΑ ΑΝΑΓΝΩΣΗ (ΠΡΟΣΤΑΤΕΥΜΕΝΟ)"};
+    }
+    if (st.st_nlink > 1) {
+        const std::string n = std::to_string(st.st_nlink);
+        return {"the file has " + n +
+                    " names (hard links); replacing it would leave the other names with the old content, "
+                    "so save under another name",
+                "ΤΟ ΑΡΧΕΙΟ ΕΧΕΙ " + n + " ΟΝΟΜΑΤΑ (HARD LINKS) : ΑΝ ΑΝΤΙΚΑΤΑΣΤΑΘΕΙ, ΤΑ ΑΛΛΑ ΟΝΟΜΑΤΑ ΘΑ ΚΡΑΤΟΥΝ "
+                "ΤΟ ΠΑΛΙΟ ΠΕΡΙΕΧΟΜΕΝΟ . ΑΠΟΘΗΚΕΥΣΤΕ ΜΕ ΑΛΛΟ ΟΝΟΜΑ ."};
+    }
+    return {};
+}
+
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target))
+SafeFileWriter::SafeFileWriter(std::string target, const SafeWriteFaults& faults)
+    : target_(std::move(target)),
+      bufferBytes_(faults.bufferBytes > 0 ? faults.bufferBytes : kBufferBytes),
+      faults_(faults)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -63,6 +96,12 @@ SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target))
         Fail(EISDIR, "");
         return;
     }
+    if (exists) {
+        if (const Refusal why = RefusalOf(finalPath_, st); !why.reason.empty()) {
+            Refuse(why.reason, why.greek);
+            return;
+        }
+    }
 
     const fs::path folder = finalPath.parent_path();
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
@@ -74,11 +113,11 @@ SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target))
     if (fd_ < 0) {
         const int err = errno;
         tempPath_.clear();
-        Fail(err, "cannot create a file in the folder");
+        Fail(err, "cannot create a file in the folder", "ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΓΡΑΦΤΕΙ ΑΡΧΕΙΟ ΣΤΟ ΦΑΚΕΛΟ");
         return;
     }
     if (exists) ::fchmod(fd_, st.st_mode & 07777);
-    buffer_.reserve(kBufferBytes);
+    buffer_.reserve(bufferBytes_);
 }
 
 SafeFileWriter::~SafeFileWriter()
@@ -86,18 +125,22 @@ SafeFileWriter::~SafeFileWriter()
     if (!committed_) Discard();
 }
 
-void SafeFileWriter::Fail(int err, const std::string& what)
+void SafeFileWriter::Fail(int err, const std::string& what, const std::string& greekWhat)
 {
     if (error_) return;
-    std::string reason = std::generic_category().message(err);
-    if (!what.empty()) reason = what + ": " + reason;
-    error_ = FileError{FileError::Kind::Write, target_, reason, err, ""};
-    if (!what.empty()) {
-        // Only the temporary file's creation has a reason of its own.
-        const std::string system = FileError::GreekSystemReason(err);
-        error_->greekReason = "ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΓΡΑΦΤΕΙ ΑΡΧΕΙΟ ΣΤΟ ΦΑΚΕΛΟ : " +
-                              (system.empty() ? std::generic_category().message(err) : system);
+    const std::string system = std::generic_category().message(err);
+    error_ = FileError{FileError::Kind::Write, target_, what.empty() ? system : what + ": " + system, err, ""};
+    if (!greekWhat.empty()) {
+        const std::string greek = FileError::GreekSystemReason(err);
+        error_->greekReason = greekWhat + " : " + (greek.empty() ? system : greek);
     }
+    Discard();
+}
+
+void SafeFileWriter::Refuse(const std::string& reason, const std::string& greekReason)
+{
+    if (error_) return;
+    error_ = FileError{FileError::Kind::Write, target_, reason, 0, greekReason};
     Discard();
 }
 
@@ -116,14 +159,34 @@ void SafeFileWriter::Discard()
                                                     "Η ΑΠΟΘΗΚΕΥΣΗ ΔΕΝ ΟΛΟΚΛΗΡΩΘΗΚΕ"};
 }
 
+ssize_t SafeFileWriter::WriteSome(const std::uint8_t* data, std::size_t size)
+{
+    ++writeCalls_;
+    if (faults_.failWrite != 0 && writeCalls_ >= faults_.failWrite) {
+        // A short write first, as a disk filling up gives, then the failure itself.
+        if (faults_.shortWriteBytes > 0 && !shortWriteDone_) {
+            shortWriteDone_ = true;
+            return ::write(fd_, data, std::min(size, faults_.shortWriteBytes));
+        }
+        errno = faults_.error;
+        return -1;
+    }
+    return ::write(fd_, data, size);
+}
+
 bool SafeFileWriter::Flush()
 {
     std::size_t done = 0;
     while (done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        const ssize_t n = WriteSome(buffer_.data() + done, buffer_.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail(errno, "");
+            return false;
+        }
+        if (n == 0) {
+            // A device that takes nothing would otherwise keep us here for ever.
+            Fail(EIO, "the disk took no more data", "Ο ΔΙΣΚΟΣ ΔΕΝ ΔΕΧΤΗΚΕ ΑΛΛΑ ΔΕΔΟΜΕΝΑ");
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -137,12 +200,12 @@ bool SafeFileWriter::Write(const void* data, std::size_t size)
     if (error_ || committed_) return false;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     while (size > 0) {
-        const std::size_t room = kBufferBytes - buffer_.size();
+        const std::size_t room = bufferBytes_ - buffer_.size();
         const std::size_t take = size < room ? size : room;
         buffer_.insert(buffer_.end(), bytes, bytes + take);
         bytes += take;
         size -= take;
-        if (buffer_.size() == kBufferBytes && !Flush()) return false;
+        if (buffer_.size() == bufferBytes_ && !Flush()) return false;
     }
     return true;
 }
@@ -151,18 +214,19 @@ bool SafeFileWriter::Commit()
 {
     if (error_ || committed_) return false;
     if (!Flush()) return false;
-    if (::fsync(fd_) != 0) {
-        Fail(errno, "");
+    if (faults_.failSync || ::fsync(fd_) != 0) {
+        Fail(faults_.failSync ? faults_.error : errno, "");
         return false;
     }
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) {
-        Fail(errno, "");
+    const int closed = ::close(fd);
+    if (faults_.failClose || closed != 0) {
+        Fail(faults_.failClose ? faults_.error : errno, "");
         return false;
     }
-    if (::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
-        Fail(errno, "");
+    if (faults_.failRename || ::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) {
+        Fail(faults_.failRename ? faults_.error : errno, "");
         return false;
     }
     tempPath_.clear();

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -219,6 +220,9 @@ int RunWindow(const BuildVariant& variant, const std::optional<std::string>& scr
 
 int RunProgram(Build build, int argc, char** argv)
 {
+    // Over the file-size limit a save must fail with its report and leave the old file,
+    // not kill the program with a temporary file left beside the target.
+    std::signal(SIGXFSZ, SIG_IGN);
     const BuildVariant& variant = BuildVariant::Of(build);
     const Options options = ParseOptions(argc, argv);
     if (!options.error.empty()) {

@@ -1,11 +1,16 @@
 #include "qt/DialogView.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -52,13 +57,48 @@ void Place(QWidget& w, const Bounds& b)
     }
 }
 
-bool SameItems(const QListWidget& view, const ListControl& list)
-{
-    if (view.count() != static_cast<int>(list.items.size())) return false;
-    for (int i = 0; i < view.count(); ++i) {
-        if (view.item(i)->text() != Q(list.items[static_cast<std::size_t>(i)])) return false;
+// A list box over the model's items: the view asks for the texts of the rows it shows,
+// so a list of millions of entries costs the window no item of its own.
+class ListItemsModel final : public QAbstractListModel {
+public:
+    ListItemsModel(const ListControl& list, QObject* parent) : QAbstractListModel(parent), list_(list) {}
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(std::min<std::size_t>(list_.items.size(), INT32_MAX));
     }
-    return true;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        const auto row = static_cast<std::size_t>(index.row());
+        return row < list_.items.size() ? QVariant(Q(list_.items[row])) : QVariant();
+    }
+    // The items changed (or may have): the view forgets its rows and asks again.
+    void Refresh()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const ListControl& list_;
+};
+
+// The model's selection as ranges of rows, so that selecting a million rows is one call.
+QItemSelection SelectionOf(const QAbstractItemModel& model, const ListControl& list)
+{
+    QItemSelection selection;
+    const std::size_t n = std::min(list.selected.size(), list.items.size());
+    for (std::size_t i = 0; i < n;) {
+        if (!list.selected[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j + 1 < n && list.selected[j + 1]) ++j;
+        selection.select(model.index(static_cast<int>(i), 0), model.index(static_cast<int>(j), 0));
+        i = j + 1;
+    }
+    return selection;
 }
 
 // A line of the About box is never cut: where the font of this machine is wider than
@@ -140,8 +180,9 @@ void DialogView::AddControl(const NamedControl& c)
         auto w = std::make_unique<QRadioButton>(Q((*radio)->caption), this);
         radios_.addButton(w.get());
         widget = std::move(w);
-    } else if (std::holds_alternative<ListControl*>(c.control)) {
-        auto w = std::make_unique<QListWidget>(this);
+    } else if (auto* list = std::get_if<ListControl*>(&c.control)) {
+        auto w = std::make_unique<QListView>(this);
+        w->setModel(new ListItemsModel(**list, w.get()));
         w->setSelectionMode(QAbstractItemView::ExtendedSelection);
         w->setUniformItemSizes(true);
         widget = std::move(w);
@@ -199,13 +240,15 @@ void DialogView::WriteBack()
         } else if (auto* radio = std::get_if<RadioButtonControl*>(&b.control)) {
             (*radio)->checked = static_cast<QRadioButton*>(b.widget)->isChecked();
         } else if (auto* list = std::get_if<ListControl*>(&b.control)) {
-            const auto* view = static_cast<QListWidget*>(b.widget);
+            const auto* view = static_cast<QListView*>(b.widget);
             ListControl& l = **list;
             l.selected.assign(l.items.size(), false);
-            for (int i = 0; i < view->count() && i < static_cast<int>(l.items.size()); ++i) {
-                l.selected[static_cast<std::size_t>(i)] = view->item(i)->isSelected();
+            for (const QItemSelectionRange& range : view->selectionModel()->selection()) {
+                for (int i = range.top(); i <= range.bottom() && i < static_cast<int>(l.items.size()); ++i) {
+                    l.selected[static_cast<std::size_t>(i)] = true;
+                }
             }
-            l.itemIndex = view->currentRow();
+            l.itemIndex = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
             l.hasFocus = view->hasFocus();
         }
     }
@@ -240,18 +283,13 @@ void DialogView::Sync()
             visible = (*radio)->visible;
             bounds = (*radio)->bounds;
         } else if (auto* list = std::get_if<ListControl*>(&b.control)) {
-            auto* w = static_cast<QListWidget*>(b.widget);
+            auto* w = static_cast<QListView*>(b.widget);
             const ListControl& l = **list;
-            if (!SameItems(*w, l)) {
-                w->clear();
-                for (const std::string& item : l.items) w->addItem(Q(item));
-            }
-            for (int i = 0; i < w->count(); ++i) {
-                const std::size_t k = static_cast<std::size_t>(i);
-                w->item(i)->setSelected(k < l.selected.size() && l.selected[k]);
-            }
-            if (l.itemIndex >= 0 && l.itemIndex < w->count()) {
-                w->setCurrentRow(l.itemIndex, QItemSelectionModel::NoUpdate);
+            auto* rows = static_cast<ListItemsModel*>(w->model());
+            rows->Refresh();
+            w->selectionModel()->select(SelectionOf(*rows, l), QItemSelectionModel::ClearAndSelect);
+            if (l.itemIndex >= 0 && l.itemIndex < rows->rowCount({})) {
+                w->selectionModel()->setCurrentIndex(rows->index(l.itemIndex, 0), QItemSelectionModel::NoUpdate);
             }
             if (l.hasFocus) focus = w;
             visible = l.visible;

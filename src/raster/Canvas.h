@@ -154,8 +154,10 @@ public:
     // too large for the format. Writing the bytes to a file is the caller's business, so
     // that every picture saved goes through the one safe writer.
     std::vector<std::uint8_t> EncodeBmp() const;
-    // A BMP file of any depth; false, the picture unchanged, when it cannot be read.
-    bool LoadBmp(const std::string& path);
+    // A BMP file, read by our own checked reader (raster/BmpReader.h); false, the picture
+    // unchanged, when the file cannot be read or is not a BMP it takes. why, when given,
+    // says what was wrong.
+    bool LoadBmp(const std::string& path, std::string* why = nullptr);
 
 private:
     // Where drawing writes: the band of a view, or the whole picture of image_.

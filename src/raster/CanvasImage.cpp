@@ -1,6 +1,15 @@
 // The whole picture in and out: another image, and BMP files.
-#include <QString>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QString>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include "raster/BmpReader.h"
 #include "raster/Canvas.h"
 
 namespace geoskop {
@@ -63,11 +72,46 @@ std::vector<std::uint8_t> Canvas::EncodeBmp() const
     return out;
 }
 
-bool Canvas::LoadBmp(const std::string& path)
+bool Canvas::LoadBmp(const std::string& path, std::string* why)
 {
-    QImage image;
-    if (!image.load(QString::fromStdString(path), "BMP") || image.isNull()) return false;
-    AssignImage(image);
+    const auto fail = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    // Non-blocking, so that a named pipe under the picture's name cannot hang the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::generic_category().message(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
+    }
+    // Nothing a picture we would show can need more; a bigger file is not read at all.
+    constexpr std::uint64_t kMaxFileBytes = kBmpMaxPixels * 4 + (std::uint64_t{1} << 20);
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        ::close(fd);
+        return fail("a BMP too large to show");
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+
+    std::optional<BmpImage> bmp = DecodeBmp(bytes, why);
+    if (!bmp) return false;
+    QImage image(bmp->width, bmp->height, QImage::Format_RGB32);
+    if (image.isNull()) return fail("not enough memory for the picture");
+    for (int y = 0; y < bmp->height; ++y) {
+        std::memcpy(image.scanLine(y), bmp->pixels.data() + static_cast<std::size_t>(y) * bmp->width,
+                    static_cast<std::size_t>(bmp->width) * 4);
+    }
+    image_ = std::move(image);
     return true;
 }
 

@@ -1,20 +1,104 @@
 #include "text/NumberReader.h"
 
 #include <charconv>
-#include <string>
+#include <cstdint>
 
 namespace geoskop {
 
 namespace {
+
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+
+// How far the syntax of a decimal number reaches in text[i, end).
+struct DecimalScan {
+    std::size_t end = 0;              // the first character that cannot continue it
+    bool ok = false;                  // a whole number was read up to end
+    bool negative = false;
+    double wholeDigits = 0;           // every digit read, as one whole number
+    std::int64_t leadExponent = 0;    // decimal exponent of the first significant digit
+    bool allZero = true;
+};
+
+DecimalScan Scan(std::string_view text, std::size_t i, std::size_t end)
+{
+    DecimalScan s;
+    if (i < end && (text[i] == '+' || text[i] == '-')) s.negative = text[i++] == '-';
+    std::size_t mantissaDigits = 0;
+    std::int64_t intSignificant = 0;  // digits before the point, leading zeros left out
+    std::int64_t fracZeros = 0;       // zeros after the point before the first other digit
+    while (i < end && IsDigit(text[i])) {
+        s.wholeDigits = s.wholeDigits * 10 + (text[i] - '0');
+        if (text[i] != '0' || !s.allZero) {
+            s.allZero = false;
+            ++intSignificant;
+        }
+        ++i;
+        ++mantissaDigits;
+    }
+    if (i < end && text[i] == '.') {
+        ++i;
+        while (i < end && IsDigit(text[i])) {
+            s.wholeDigits = s.wholeDigits * 10 + (text[i] - '0');
+            if (s.allZero && text[i] == '0') ++fracZeros;
+            if (text[i] != '0') s.allZero = false;
+            ++i;
+            ++mantissaDigits;
+        }
+    }
+    s.ok = mantissaDigits > 0;
+    std::int64_t exponent = 0;
+    if (s.ok && i < end && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        std::size_t n = 0;
+        while (i < end && IsDigit(text[i])) {
+            s.wholeDigits = s.wholeDigits * 10 + (text[i] - '0');
+            // Saturates far beyond any double's exponent.
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+            ++n;
+        }
+        if (negativeExponent) exponent = -exponent;
+        s.ok = n > 0;
+    }
+    s.leadExponent = (intSignificant > 0 ? intSignificant - 1 : -(fracZeros + 1)) + exponent;
+    s.end = i;
+    return s;
+}
+
+DecimalReading Convert(std::string_view number, const DecimalScan& scan)
+{
+    // from_chars is locale-independent; it takes no leading '+'.
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Only a number beyond either end of the doubles gets here; which end, its
+        // magnitude says.
+        if (scan.leadExponent < 0) return {scan.negative ? -0.0 : 0.0, DecimalStatus::Ok};
+        return {0, DecimalStatus::TooLarge};
+    }
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return {0, DecimalStatus::Malformed};
+    return {value, DecimalStatus::Ok};
+}
+
 }  // namespace
+
+DecimalReading ReadDecimal(std::string_view text)
+{
+    const DecimalScan scan = Scan(text, 0, text.size());
+    if (!scan.ok || scan.end != text.size()) return {0, DecimalStatus::Malformed};
+    return Convert(text, scan);
+}
 
 NumberReading ReadNumber(std::string_view text)
 {
@@ -24,40 +108,12 @@ NumberReading ReadNumber(std::string_view text)
     while (end > i && IsBlank(text[end - 1])) --end;
     if (i == end) return {0, true};
 
-    const std::size_t start = i;
-    if (text[i] == '+' || text[i] == '-') ++i;
-    double digitsSoFar = 0;  // the whole-number reading of a malformed text
-    std::size_t mantissaDigits = 0;
-    auto takeDigits = [&] {
-        std::size_t n = 0;
-        while (i < end && IsDigit(text[i])) {
-            digitsSoFar = digitsSoFar * 10 + (text[i] - '0');
-            ++i;
-            ++n;
-        }
-        return n;
-    };
-    mantissaDigits += takeDigits();
-    if (i < end && text[i] == '.') {
-        ++i;
-        mantissaDigits += takeDigits();
-    }
-    bool ok = mantissaDigits > 0;
-    if (ok && i < end && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
-        ok = takeDigits() > 0;
-    }
-    if (!ok || i != end) return {digitsSoFar, false};
-
-    // from_chars is locale-independent; it takes no leading '+'.
-    std::string_view number = text.substr(start, end - start);
-    if (number.front() == '+') number.remove_prefix(1);
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    // A number beyond the range of a double cannot be what the user meant either.
-    if (result.ec != std::errc()) return {digitsSoFar, false};
-    return {value, true};
+    const DecimalScan scan = Scan(text, i, end);
+    // A malformed text's value is the whole-number reading of the digits before the fault.
+    if (!scan.ok || scan.end != end) return {scan.wholeDigits, false};
+    const DecimalReading r = Convert(text.substr(i, end - i), scan);
+    if (r.status != DecimalStatus::Ok) return {scan.wholeDigits, false};
+    return {r.value, true};
 }
 
 }  // namespace geoskop

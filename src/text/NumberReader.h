@@ -1,5 +1,6 @@
 #pragma once
-// The number reader behind every numeric field of the dialogs.
+// The number reader behind every numeric field of the dialogs, and the decimal syntax it
+// shares with the measurement-file import.
 //
 // Accepted: leading and trailing blanks, an optional sign, digits with an optional
 // decimal point (the period, whatever the locale), an optional exponent. An empty or
@@ -7,6 +8,10 @@
 // "-3a" are reported as such, so that no dialog draws an element from a number the user
 // did not type. For a malformed text, value holds what the digits read before the fault
 // would give as a whole number; callers refuse the field rather than use it.
+//
+// One rule for numbers beyond a double, wherever they are read: a number too large
+// ("1e999") is refused, since no angle or force can be meant by it; a number too small
+// ("1e-400") reads as the nearest double, which is 0 (or a subnormal), with its sign.
 #include <string_view>
 
 namespace geoskop {
@@ -17,5 +22,14 @@ struct NumberReading {
 };
 
 NumberReading ReadNumber(std::string_view text);
+
+// The syntax alone, over the whole text with no blanks: [+|-] digits [. digits]
+// [(e|E) [+|-] digits], with a digit on at least one side of the point.
+enum class DecimalStatus { Ok, Malformed, TooLarge };
+struct DecimalReading {
+    double value = 0;  // set when Ok
+    DecimalStatus status = DecimalStatus::Ok;
+};
+DecimalReading ReadDecimal(std::string_view text);
 
 }  // namespace geoskop

@@ -1,20 +1,27 @@
 // geoskop-tek: makes, lists and describes measurement files (*.TEK) from the command line.
+//
+// Every command streams: the memory it needs does not grow with the file.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "files/FileContentCheck.h"
 #include "files/MeasurementCsv.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementSummary.h"
 #include "files/MeasurementWriter.h"
 #include "files/SafeFileWriter.h"
+#include "text/Printable.h"
 
 namespace {
 
@@ -22,11 +29,12 @@ using namespace geoskop;
 
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+constexpr std::size_t kChunkBytes = 1 << 16;
 
 const char kUsageText[] =
-    "usage: geoskop-tek import [--any-range] [--columns dipdir,dip|dip,dipdir] [--strike-rhr]\n"
+    "usage: geoskop-tek import [--any-range] [--force] [--columns dipdir,dip|dip,dipdir] [--strike-rhr]\n"
     "                          [--select A,B[,FLAG]] IN.csv OUT.TEK\n"
-    "       geoskop-tek export IN.TEK [OUT.csv]\n"
+    "       geoskop-tek export [--force] IN.TEK [OUT.csv]\n"
     "       geoskop-tek info IN.TEK\n"
     "       geoskop-tek --help | --version\n"
     "\n"
@@ -47,7 +55,10 @@ const char kUsageText[] =
     "                         column) and ignore the others\n"
     "export  writes every record as dip_direction,dip,in_use, to OUT.csv or stdout.\n"
     "info    counts records, records in use and trailing bytes, and gives the ranges of\n"
-    "        dip direction and dip over the finite values and the number of non-finite ones.\n";
+    "        dip direction and dip over the finite values and the number of non-finite ones.\n"
+    "\n"
+    "An existing OUT.TEK that is not a measurement file, or an existing OUT.csv that is\n"
+    "not text, is replaced only with --force.\n";
 
 int Usage(const std::string& problem)
 {
@@ -55,29 +66,69 @@ int Usage(const std::string& problem)
     return kUsage;
 }
 
-bool ReadText(const std::string& path, std::string& text)
+// Names as the user typed them, but never a control character onto the terminal.
+std::string Shown(const std::string& name)
 {
-    // POSIX calls rather than a stream: a stream opens a folder without complaint and
-    // then reads it as empty.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        std::cerr << path << ": cannot open: " << std::generic_category().message(errno) << "\n";
-        return false;
-    }
-    char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            std::cerr << path << ": read error: " << std::generic_category().message(errno) << "\n";
-            ::close(fd);
-            return false;
+    return PrintableText(name);
+}
+
+struct Options {
+    CsvImportOptions csv;
+    bool force = false;
+    std::vector<std::string> paths;
+};
+
+bool ParseSelect(const std::string& text, std::vector<int>& columns);
+
+// Options may stand anywhere; "--" ends them, for a file name that begins with a dash.
+// The import's own options (ranges, columns) are known only to the import.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, bool import, Options& o)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string a = args[i];
+        if (optionsEnded || !a.starts_with("--")) {
+            o.paths.push_back(a);
+            continue;
         }
-        if (n == 0) break;
-        text.append(buf, static_cast<std::size_t>(n));
+        std::string value;
+        const bool takesValue = import && (a == "--columns" || a == "--select" || a.starts_with("--columns=") ||
+                                           a.starts_with("--select="));
+        if (takesValue) {
+            if (const std::size_t eq = a.find('='); eq != std::string::npos) {
+                value = a.substr(eq + 1);
+                a = a.substr(0, eq);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return a + " needs a value";
+            }
+        }
+        if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--force") {
+            o.force = true;
+        } else if (import && a == "--any-range") {
+            o.csv.checkRanges = false;
+        } else if (import && a == "--strike-rhr") {
+            o.csv.strikeRhr = true;
+        } else if (a == "--columns") {
+            bool strike = false;
+            o.csv.columns = ParseColumnOrder(value, strike);
+            if (o.csv.columns == CsvColumnOrder::Unset) {
+                return "--columns takes dipdir,dip or dip,dipdir (or strike,dip), not \"" + Shown(value) + "\"";
+            }
+            o.csv.strikeRhr = o.csv.strikeRhr || strike;
+        } else if (a == "--select") {
+            if (!ParseSelect(value, o.csv.select)) {
+                return "--select takes two or three different column numbers from 1, such as 3,4, not \"" +
+                       Shown(value) + "\"";
+            }
+        } else {
+            return "unknown option " + Shown(a);
+        }
     }
-    ::close(fd);
-    return true;
+    return std::nullopt;
 }
 
 // "3,4" or "3,4,5": 1-based column numbers, none repeated.
@@ -99,127 +150,190 @@ bool ParseSelect(const std::string& text, std::vector<int>& columns)
 
 int Import(const std::vector<std::string>& args)
 {
-    CsvImportOptions options;
-    std::vector<std::string> paths;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string a = args[i];
-        std::string value;
-        const bool takesValue = a == "--columns" || a == "--select" || a.starts_with("--columns=") ||
-                                a.starts_with("--select=");
-        if (takesValue) {
-            if (const std::size_t eq = a.find('='); eq != std::string::npos) {
-                value = a.substr(eq + 1);
-                a = a.substr(0, eq);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                return Usage(a + " needs a value");
-            }
-        }
-        if (a == "--any-range") {
-            options.checkRanges = false;
-        } else if (a == "--strike-rhr") {
-            options.strikeRhr = true;
-        } else if (a == "--columns") {
-            bool strike = false;
-            options.columns = ParseColumnOrder(value, strike);
-            if (options.columns == CsvColumnOrder::Unset) {
-                return Usage("--columns takes dipdir,dip or dip,dipdir (or strike,dip), not \"" + value + "\"");
-            }
-            options.strikeRhr = options.strikeRhr || strike;
-        } else if (a == "--select") {
-            if (!ParseSelect(value, options.select)) {
-                return Usage("--select takes two or three different column numbers from 1, such as 3,4, not \"" +
-                             value + "\"");
-            }
-        } else if (a.starts_with("--")) {
-            return Usage("unknown option " + a);
-        } else {
-            paths.push_back(a);
+    Options o;
+    if (auto problem = ParseOptions(args, true, o)) return Usage(*problem);
+    if (o.paths.size() != 2) return Usage("import needs IN.csv and OUT.TEK");
+    const std::string& in = o.paths[0];
+    const std::string& out = o.paths[1];
+
+    if (!o.force) {
+        if (const auto why = WhyNotAMeasurementFile(out)) {
+            std::cerr << Shown(out) << ": exists and is not a measurement file: " << *why
+                      << "; not replaced (--force replaces it)\n";
+            return kFailed;
         }
     }
-    if (paths.size() != 2) return Usage("import needs IN.csv and OUT.TEK");
-    const std::string& in = paths[0];
-    const std::string& out = paths[1];
+    const int fd = ::open(in.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::cerr << Shown(in) << ": cannot open: " << std::generic_category().message(errno) << "\n";
+        return kFailed;
+    }
+    MeasurementWriter writer(out);
+    if (!writer.Ok()) {
+        ::close(fd);
+        std::cerr << Shown(writer.Error()->PlainMessage()) << "\n";
+        return kFailed;
+    }
 
-    std::string text;
-    if (!ReadText(in, text)) return kFailed;
-    const CsvImport parsed = ParseMeasurementCsv(text, options);
-    if (!parsed.errors.empty()) {
-        for (const CsvLineError& e : parsed.errors) std::cerr << in << ":" << e.line << ": " << e.reason << "\n";
-        std::cerr << in << ": " << parsed.errors.size() << (parsed.errors.size() == 1 ? " bad line" : " bad lines")
+    MeasurementCsvReader reader(
+        o.csv,
+        [&](const MeasurementRecord& r) {
+            if (reader.BadLines() == 0) writer.AppendExact(r);
+        },
+        [&](const CsvLineError& e) {
+            std::cerr << Shown(in) << ":" << e.line << ": " << e.reason << "\n";
+            // Nothing is written once a line is bad, but every later bad line is still shown.
+            writer.Discard();
+        });
+    std::vector<char> chunk(kChunkBytes);
+    bool readFailed = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            std::cerr << Shown(in) << ": read error: " << std::generic_category().message(errno) << "\n";
+            readFailed = true;
+            break;
+        }
+        if (n == 0) {
+            reader.Finish();
+            break;
+        }
+        if (!reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)))) break;
+        if (reader.BadLines() == 0 && !writer.Ok()) break;
+    }
+    ::close(fd);
+
+    if (readFailed) return kFailed;
+    if (reader.NotText()) {
+        std::cerr << Shown(in) << ": " << *reader.NotText()
+                  << "; import reads CSV text (geoskop-tek import IN.csv OUT.TEK), nothing written\n";
+        return kFailed;
+    }
+    if (reader.BadLines() > 0) {
+        std::cerr << Shown(in) << ": " << reader.BadLines() << (reader.BadLines() == 1 ? " bad line" : " bad lines")
                   << ", nothing written\n";
         return kFailed;
     }
-    if (auto error = WriteMeasurementFile(out, parsed.records)) {
-        std::cerr << error->PlainMessage() << "\n";
+    if (writer.Ok() && reader.Records() == 0) {
+        std::cerr << Shown(in) << ": no data line (dip direction, dip) found, nothing written\n";
         return kFailed;
     }
-    std::cout << out << ": " << parsed.records.size() << (parsed.records.size() == 1 ? " record" : " records")
+    if (writer.Ok()) writer.Commit();
+    if (writer.Error()) {
+        std::cerr << Shown(writer.Error()->PlainMessage()) << "\n";
+        return kFailed;
+    }
+    std::cout << Shown(out) << ": " << reader.Records() << (reader.Records() == 1 ? " record" : " records")
               << " written\n";
-    for (const std::string& line : CsvImportSummary(parsed)) std::cout << "  " << line << "\n";
+    for (const std::string& line : CsvImportSummary(reader.Facts())) std::cout << "  " << Shown(line) << "\n";
     return 0;
 }
 
-// export and info take no options; a name that looks like one is a mistake, not a file.
-std::optional<int> RefuseOptions(const std::vector<std::string>& args)
-{
-    for (const std::string& a : args) {
-        if (a.starts_with("--")) return Usage("unknown option " + a);
+// Lines for standard output or a file, in large pieces.
+class TextSink {
+public:
+    explicit TextSink(SafeFileWriter* file) : file_(file) { text_.reserve(kChunkBytes + 256); }
+    bool Add(const std::string& line)
+    {
+        text_ += line;
+        return text_.size() < kChunkBytes || Flush();
     }
-    return std::nullopt;
-}
+    bool Flush()
+    {
+        bool ok = true;
+        if (file_) ok = file_->Write(text_.data(), text_.size());
+        else ok = static_cast<bool>(std::cout.write(text_.data(), static_cast<std::streamsize>(text_.size())));
+        text_.clear();
+        return ok;
+    }
+
+private:
+    SafeFileWriter* file_;
+    std::string text_;
+};
 
 int Export(const std::vector<std::string>& args)
 {
-    if (auto refused = RefuseOptions(args)) return *refused;
-    if (args.empty() || args.size() > 2) return Usage("export needs IN.TEK and at most one OUT.csv");
-    const ReadResult read = ReadAll(args[0]);
-    if (read.error && !read.opened) {
-        std::cerr << read.error->PlainMessage() << "\n";
-        return kFailed;
-    }
-    std::string text = MeasurementCsvHeader();
-    for (const MeasurementRecord& r : read.records) text += MeasurementCsvLine(r);
+    Options o;
+    if (auto problem = ParseOptions(args, false, o)) return Usage(*problem);
+    if (o.paths.empty() || o.paths.size() > 2) return Usage("export needs IN.TEK and at most one OUT.csv");
+    const std::string& in = o.paths[0];
+    const bool toFile = o.paths.size() == 2;
 
-    if (args.size() == 2) {
-        // A file that could not be read to its end gives no output file at all.
-        if (read.error) {
-            std::cerr << read.error->PlainMessage() << "\n" << args[1] << ": nothing written\n";
+    if (toFile && !o.force) {
+        if (const auto why = WhyNotText(o.paths[1])) {
+            std::cerr << Shown(o.paths[1]) << ": exists and " << *why << "; not replaced (--force replaces it)\n";
             return kFailed;
         }
-        SafeFileWriter out(args[1]);
-        if (out.Write(text.data(), text.size())) out.Commit();
-        if (out.Error()) {
-            std::cerr << out.Error()->PlainMessage() << "\n";
+    }
+    MeasurementReader reader(in);
+    if (!reader.IsOpen()) {
+        std::cerr << Shown(reader.Error()->PlainMessage()) << "\n";
+        return kFailed;
+    }
+    std::optional<SafeFileWriter> file;
+    if (toFile) {
+        file.emplace(o.paths[1]);
+        if (!file->Ok()) {
+            std::cerr << Shown(file->Error()->PlainMessage()) << "\n";
+            return kFailed;
+        }
+    }
+    TextSink sink(file ? &*file : nullptr);
+    bool ok = sink.Add(MeasurementCsvHeader());
+    MeasurementRecord r;
+    while (ok && reader.Next(r)) ok = sink.Add(MeasurementCsvLine(r));
+    ok = sink.Flush() && ok;
+
+    if (reader.Error()) {
+        // A file that could not be read to its end gives no output file at all.
+        std::cerr << Shown(reader.Error()->PlainMessage()) << "\n";
+        if (file) {
+            file->Discard();
+            std::cerr << Shown(o.paths[1]) << ": nothing written\n";
+        }
+        return kFailed;
+    }
+    if (file) {
+        if (ok) file->Commit();
+        if (file->Error()) {
+            std::cerr << Shown(file->Error()->PlainMessage()) << "\n";
             return kFailed;
         }
         return 0;
     }
-    std::cout << text << std::flush;
-    if (read.error) {
-        std::cerr << read.error->PlainMessage() << "\n";
-        return kFailed;
-    }
+    std::cout.flush();
     return std::cout ? 0 : kFailed;
+}
+
+// info takes no options; a name that looks like one is a mistake, not a file.
+std::optional<int> RefuseOptions(const std::vector<std::string>& args)
+{
+    for (const std::string& a : args) {
+        if (a.starts_with("--")) return Usage("unknown option " + Shown(a));
+    }
+    return std::nullopt;
 }
 
 int Info(const std::vector<std::string>& args)
 {
     if (auto refused = RefuseOptions(args)) return *refused;
     if (args.size() != 1) return Usage("info needs IN.TEK");
-    const ReadResult read = ReadAll(args[0]);
-    if (read.error) {
-        std::cerr << read.error->PlainMessage() << "\n";
+    MeasurementReader reader(args[0]);
+    MeasurementSummary summary;
+    summary.trailingBytes = reader.TrailingBytes();
+    MeasurementRecord r;
+    while (reader.Next(r)) summary.Add(r);
+    if (reader.Error()) {
+        std::cerr << Shown(reader.Error()->PlainMessage()) << "\n";
         return kFailed;
     }
-    std::cout << "file: " << args[0] << "\n" << SummaryText(Summarize(read.records, read.trailingBytes)) << std::flush;
+    std::cout << "file: " << Shown(args[0]) << "\n" << SummaryText(summary) << std::flush;
     return std::cout ? 0 : kFailed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     if (argc < 2) return Usage("no command given");
     const std::string command = argv[1];
@@ -238,5 +352,22 @@ int main(int argc, char** argv)
     if (command == "import") return Import(args);
     if (command == "export") return Export(args);
     if (command == "info") return Info(args);
-    return Usage("unknown command " + command);
+    return Usage("unknown command " + Shown(command));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Over the file-size limit a write must fail and be reported, not kill the program
+    // with its temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "geoskop-tek: not enough memory for this command; it stopped and replaced no file\n";
+    } catch (const std::exception& e) {
+        std::cerr << "geoskop-tek: " << PrintableText(e.what()) << "; the command stopped and replaced no file\n";
+    }
+    return kFailed;
 }

@@ -3,13 +3,18 @@
 //
 // A file that cannot be opened, read or written is always reported, naming the file and
 // the reason; the command then ends and what it drew stays. Listing and the cone
-// selection read the file once and match the chosen entries from that one reading, in
-// exactly the order (and with exactly the records) of one pass per chosen entry.
+// selection match the chosen entries in exactly the order (and with exactly the records)
+// of one pass per chosen entry, from two readings instead: the first counts the entries
+// for the list (and keeps the catches the cone selection saves), the second keeps only
+// the chosen entries' records. Neither holds the file, so a few bytes a record is all
+// they need however long it is.
 #include <cmath>
+#include <deque>
 
 #include "app/TForm1.h"
 #include "files/ConeSelection.h"
 #include "files/EntryIndex.h"
+#include "files/ListingTable.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
 #include "geometry/OrientationArithmetic.h"
@@ -58,28 +63,49 @@ void TForm1::N52Click() { PlotFile(DataKind::StrikeSlipLineations); }
 void TForm1::N53Click() { PlotFile(DataKind::PolesOfPlanes); }
 void TForm1::N54Click() { PlotFile(DataKind::PlanesOfPoles); }
 
-bool TForm1::ReplotChosen(const std::vector<MeasurementRecord>& records, bool inDrawColour,
-                          const std::function<bool(const MeasurementRecord&)>& onMatch)
+bool TForm1::ReplotChosen(const std::string& path, bool inDrawColour, MeasurementWriter* writer)
 {
-    const EntryIndex index(records);
-    const std::vector<std::string> chosen = DualListDlg->DstList.items;
-    const std::size_t m = chosen.size();
+    // A reading of the file that keeps, for the chosen entries only, what drawing and
+    // saving their records needs: the reserved bytes of each, in file order.
+    const ListItems& chosen = DualListDlg->DstList.items;
+    std::vector<std::string> distinct;
+    std::vector<bool> seen(chosen.Table().Size(), false);
+    for (const ListItems::Id id : chosen.Ids()) {
+        if (!seen[id]) distinct.push_back(chosen.Table().Text(id));
+        seen[id] = true;
+    }
+    ChosenMatches matches(distinct);
+    MeasurementReader reader(path);
+    std::optional<FileError> error = reader.IsOpen() ? std::nullopt : reader.Error();
+    if (!error) error = ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) { matches.Add(r); });
+    if (error) {
+        IoError(error->Message());
+        return false;
+    }
+
     // With inDrawColour every chosen record shows in the drawing colour, whatever the
     // colour of its kind; the kind's colour is given back after each drawing.
     TColor* kindColour = inDrawColour ? ColourOfKind(ActiveKind) : nullptr;
+    const std::size_t m = chosen.size();
     // Drawn a batch at a time, as the plotting commands draw (PlotFile).
     ElementBatch batch(*this, ActiveKind, ElementStyle::Listed);
     for (std::size_t k = 0; k < m; ++k) {
         SetGauge(Round((k + 1) * 100.0 / m));
         Image1.SetPenColor(DrawColor);
-        for (const std::size_t i : index.Matches(chosen[k])) {
-            CurrentQ = Round(records[i].q);
-            CurrentKl = Round(records[i].kl);
+        const ChosenMatches::Match match = matches.Of(chosen[k]);
+        for (const MeasurementRecord::Reserved& reserved : match.reserved) {
+            CurrentQ = match.key.q;
+            CurrentKl = match.key.kl;
             const TColor saved = kindColour ? *kindColour : 0;
             if (kindColour) *kindColour = DrawColor;
             batch.Add(CurrentQ, CurrentKl);
             if (kindColour) *kindColour = saved;
-            if (!onMatch(records[i])) return false;
+            if (writer && !writer->Append(CurrentQ, CurrentKl, reserved)) {
+                // The old file stays as it was; what is drawn stays drawn.
+                IoError(writer->Error()->Message());
+                writer->Discard();
+                return false;
+            }
         }
     }
     return true;
@@ -93,24 +119,25 @@ void TForm1::N28Click()
         return;
     }
     const std::string path = OpenDialog1.fileName;
-    ReadResult file = ReadAll(path);
-    if (!file.opened) {
-        IoError(file.error->Message());
+    MeasurementReader reader(path);
+    if (!reader.IsOpen()) {
+        IoError(reader.Error()->Message());
         Image1.SetPenColor(penBefore);
         return;
     }
     DualListDlg->ClearLists();
     Label3Caption = path;
     ActiveFile = path;
-    if (file.error) {
-        IoError(file.error->Message());
+    // The list needs only how often each entry occurs; no record is held.
+    EntryCounts counts;
+    if (const std::optional<FileError> error =
+            ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) { counts.Add(r); })) {
+        IoError(error->Message());
         Image1.SetPenColor(penBefore);
         return;
     }
-
-    std::vector<std::string> entries = ListingEntries(file.records);
-    DualListDlg->Label1.caption = std::to_string(entries.size());
-    DualListDlg->Prepare(std::move(entries));
+    DualListDlg->Label1.caption = std::to_string(counts.Total());
+    DualListDlg->PrepareCounted(counts.Texts());
     if (ShowModal(*DualListDlg) != ModalResult::Ok) {
         Image1.SetPenColor(penBefore);
         return;
@@ -126,23 +153,11 @@ void TForm1::N28Click()
             return;
         }
     }
-
-    const bool drawn = ReplotChosen(file.records, false, [&](const MeasurementRecord& record) {
-        if (!writer || writer->Append(CurrentQ, CurrentKl, record.reserved)) return true;
-        // The old file stays as it was; what is drawn stays drawn.
-        IoError(writer->Error()->Message());
-        writer->Discard();
-        return false;
-    });
-    if (!drawn) {
-        DualListDlg->ClearLists();
-        DualListDlg->SetSaveSelectionRequested(false);
-        Image1.SetPenColor(penBefore);
-        return;
-    }
-
+    const bool drawn = ReplotChosen(path, false, writer ? &*writer : nullptr);
+    if (drawn && writer) writer->Commit();
+    if (drawn && writer && writer->Error()) IoError(writer->Error()->Message());
+    if (!drawn && writer) writer->Discard();
     DualListDlg->ClearLists();
-    if (writer && !writer->Commit()) IoError(writer->Error()->Message());
     DualListDlg->SetSaveSelectionRequested(false);
     Image1.SetPenColor(penBefore);
 }
@@ -160,38 +175,59 @@ void TForm1::N61Click()
         mess("ΕΠΕΛΕΞΕ ΠΡΩΤΑ ΕΝΑ ΑΡΧΕΙΟ .");
         return;
     }
-    ReadResult file = ReadAll(ActiveFile);
-    if (!file.opened || file.error) {
-        IoError(file.error->Message());
+    // What the selection holds of the file: each catch's values as read (they are saved
+    // so), the count of each caught entry for the list, and the last record's reserved
+    // bytes, which every saved catch carries.
+    struct Catch {
+        double q, kl;
+    };
+    std::deque<Catch> catches;  // grows without copying itself, so its peak is its size
+    EntryCounts caught;
+    MeasurementRecord::Reserved lastReserved{};
+    MeasurementReader reader(ActiveFile);
+    std::optional<FileError> error = reader.IsOpen() ? std::nullopt : reader.Error();
+    if (!error) {
+        error = ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) {
+            lastReserved = r.reserved;
+            if (!r.InUse()) return;
+            for (int n = ConeCatches(ConeAxisQ, ConeAxisKl, ConeHalfAngle, r.q, r.kl, NetRadiusD()); n > 0; --n) {
+                catches.push_back({r.q, r.kl});
+                caught.Add(r);
+            }
+        });
+    }
+    if (error) {
+        IoError(error->Message());
         return;
     }
-    const std::vector<std::size_t> catches =
-        ConeCatchList(file.records, ConeAxisQ, ConeAxisKl, ConeHalfAngle, NetRadiusD());
-    DualListDlg->Prepare(EntryTexts(file.records, catches));
+    DualListDlg->PrepareCounted(caught.Texts());
     if (ShowModal(*DualListDlg) != ModalResult::Ok) return;
 
+    const auto finish = [&] {
+        DualListDlg->ClearLists();
+        Image1.SetPenColor(penBefore);
+        DualListDlg->SetSaveSelectionRequested(false);
+    };
     Image1.SetPenColor(DrawColor);
     if (DualListDlg->SaveSelectionRequested()) {
         if (!SaveFile(SaveDialog1)) {
-            DualListDlg->ClearLists();
-            Image1.SetPenColor(penBefore);
-            DualListDlg->SetSaveSelectionRequested(false);
+            finish();
             return;
         }
-        const std::vector<MeasurementRecord> toSave = ConeRecordsToSave(file.records, catches);
-        if (const std::optional<FileError> error = WriteMeasurementFile(SaveDialog1.fileName, toSave)) {
-            IoError(error->Message());
-            DualListDlg->ClearLists();
-            Image1.SetPenColor(penBefore);
-            DualListDlg->SetSaveSelectionRequested(false);
+        // Every catch, whatever was chosen, before anything is drawn.
+        MeasurementWriter writer(SaveDialog1.fileName);
+        for (const Catch& c : catches) {
+            if (!writer.Append(c.q, c.kl, lastReserved)) break;
+        }
+        if (writer.Ok()) writer.Commit();
+        if (writer.Error()) {
+            IoError(writer.Error()->Message());
+            finish();
             return;
         }
     }
-
-    ReplotChosen(file.records, true, [](const MeasurementRecord&) { return true; });
-    DualListDlg->ClearLists();
-    DualListDlg->SetSaveSelectionRequested(false);
-    Image1.SetPenColor(penBefore);
+    ReplotChosen(ActiveFile, true, nullptr);
+    finish();
 }
 
 }  // namespace geoskop

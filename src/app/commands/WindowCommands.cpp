@@ -58,7 +58,7 @@ void TForm1::FormClose()
     // The closing picture is read where it lies; the user's file keeps its name whatever
     // happens.
     const std::filesystem::path picture = std::filesystem::path(settings_.workingDir) / "VAV.DLL";
-    Image1.LoadBmp(picture.string());
+    Guarded([&] { Image1.LoadBmp(picture.string()); });
     shell_.Refresh();
     ShowModal(*AboutBox);
     if (Variant().undoOnClipboard) shell_.SystemClipboard().Clear();

@@ -1,0 +1,92 @@
+#include "files/FileContentCheck.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include "files/MeasurementReader.h"
+
+namespace geoskop {
+
+namespace {
+
+std::string SystemText(int err)
+{
+    return std::generic_category().message(err);
+}
+
+// Opens path for a look at its bytes: -1 with why empty when there is nothing to look at
+// (missing, not a regular file), -1 with why set when it cannot be read.
+int OpenToLook(const std::string& path, std::string& why)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT) why = "it cannot be read to see what it is: " + SystemText(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::optional<std::string> WhyNotAMeasurementFile(const std::string& path)
+{
+    std::string why;
+    const int fd = OpenToLook(path, why);
+    if (fd < 0) return why.empty() ? std::nullopt : std::optional(why);
+    ::close(fd);
+
+    MeasurementReader reader(path);
+    if (!reader.IsOpen()) return "it cannot be read to see what it is: " + reader.Error()->reason;
+    if (reader.TrailingBytes() != 0) {
+        return "its length is not a whole number of 24-byte records (" + std::to_string(reader.TrailingBytes()) +
+               " bytes left over)";
+    }
+    MeasurementRecord r;
+    while (reader.Next(r)) {
+        const std::string which = "record " + std::to_string(reader.Position());
+        if (r.active > 1) {
+            return which + " has the in-use byte " + std::to_string(r.active) + ", where a measurement file has 0 or 1";
+        }
+        if (!std::isfinite(r.q) || !std::isfinite(r.kl)) return which + " holds a value that is not a finite number";
+    }
+    if (reader.Error()) return "it cannot be read to see what it is: " + reader.Error()->reason;
+    return std::nullopt;
+}
+
+std::optional<std::string> WhyNotText(const std::string& path)
+{
+    std::string why;
+    const int fd = OpenToLook(path, why);
+    if (fd < 0) return why.empty() ? std::nullopt : std::optional(why);
+    std::vector<char> buffer(1 << 16);
+    std::optional<std::string> result;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result = "it cannot be read to see what it is: " + SystemText(errno);
+            break;
+        }
+        if (n == 0) break;
+        if (std::memchr(buffer.data(), '\0', static_cast<std::size_t>(n))) {
+            result = "it is not a text file (it holds NUL bytes)";
+            break;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+}  // namespace geoskop
