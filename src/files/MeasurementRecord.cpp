@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace geoskop {
@@ -62,6 +63,10 @@ MeasurementRecord::Bytes MeasurementRecord::Encode() const
 
 void MeasurementRecord::DecodeFrom(const std::uint8_t* bytes)
 {
+    if constexpr (kNativeLayout) {
+        std::memcpy(this, bytes, kSize);
+        return;
+    }
     q = GetDouble(bytes);
     kl = GetDouble(bytes + 8);
     active = bytes[16];

@@ -7,11 +7,14 @@
 //       16     1  active    0: not in use; any other value: in use
 //       17     7  reserved  carried through unchanged; nothing reads them
 //
-// Encode and Decode build the bytes by shifting, so the layout is the same on any host
-// byte order. 45.0 is 00 00 00 00 00 80 46 40.
+// Encode and Decode give the same bytes on any host byte order. 45.0 is
+// 00 00 00 00 00 80 46 40. On a little-endian host the record in memory is these very 24
+// bytes (kNativeLayout), so a reader may read a file straight into records.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace geoskop {
 
@@ -37,6 +40,15 @@ struct MeasurementRecord {
     void EncodeTo(std::uint8_t* out) const;  // writes kSize bytes
     static MeasurementRecord Decode(const std::uint8_t* bytes);  // reads kSize bytes
     void DecodeFrom(const std::uint8_t* bytes);                  // the same, in place
+
+    // The bytes of a record in memory are its file bytes (checked below).
+    static constexpr bool kNativeLayout = std::endian::native == std::endian::little;
 };
+
+static_assert(sizeof(MeasurementRecord) == MeasurementRecord::kSize && offsetof(MeasurementRecord, q) == 0 &&
+                  offsetof(MeasurementRecord, kl) == 8 && offsetof(MeasurementRecord, active) == 16 &&
+                  offsetof(MeasurementRecord, reserved) == 17,
+              "a record in memory is laid out as in the file");
+static_assert(std::is_trivially_copyable_v<MeasurementRecord>);
 
 }  // namespace geoskop
