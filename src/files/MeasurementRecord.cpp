@@ -36,16 +36,6 @@ double GetDouble(const std::uint8_t* in)
 
 }  // namespace
 
-bool MeasurementRecord::Finite() const
-{
-    return std::isfinite(q) && std::isfinite(kl);
-}
-
-bool MeasurementRecord::InUse() const
-{
-    return active != 0 && Finite();
-}
-
 void MeasurementRecord::EncodeTo(std::uint8_t* out) const
 {
     PutDouble(q, out);

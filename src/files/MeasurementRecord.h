@@ -12,6 +12,7 @@
 // bytes (kNativeLayout), so a reader may read a file straight into records.
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -32,9 +33,9 @@ struct MeasurementRecord {
     // an infinity can only come from a file made elsewhere; no reader can turn it into a
     // pixel, an entry text or a table index, so every reader treats it as not in use.
     // Finite values outside 0-360 / 0-90 are in use and pass on unchanged.
-    bool InUse() const;
+    bool InUse() const { return active != 0 && Finite(); }
     // Both angles finite: the record can be matched by its entry text, in use or not.
-    bool Finite() const;
+    bool Finite() const { return std::isfinite(q) && std::isfinite(kl); }
 
     Bytes Encode() const;
     void EncodeTo(std::uint8_t* out) const;  // writes kSize bytes

@@ -135,7 +135,11 @@ void ElementBatch::Flush()
     Canvas& image = form_.Image1;
     const int height = image.Height();
 
-    const int usable = threads_ > 0 ? threads_ : UsableCores();
+    // Crosses are drawn on the calling thread unless more threads are asked for: one costs
+    // some 20 ns, so the crosses of a gauge step (a hundredth of the file) take less time
+    // than waking the other threads twice, and even batches of 10^5 crosses came out at a
+    // quarter less wall time for half as much processor time again on two threads.
+    const int usable = threads_ > 0 ? threads_ : crosses_ ? 1 : UsableCores();
     const int workers = n < kParallelFrom ? 1 : std::clamp(height / kMinBandRows, 1, std::min(usable, 255));
     if (workers > 1 && (!crew_ || crew_->Size() != workers)) crew_ = std::make_unique<Crew>(workers);
     const auto run = [&](const std::function<void(int)>& job) {

@@ -36,7 +36,8 @@ namespace geoskop {
 
 class ElementBatch {
 public:
-    // threads: how many threads draw at most; 0, as many as the process may run on.
+    // threads: how many threads draw at most; 0, as many as pay: for pole crosses one, for
+    // the other kinds as many as the process may run on.
     ElementBatch(TFormd& form, DataKind kind, ElementStyle style, int threads = 0);
     // Draws what is still waiting.
     ~ElementBatch();
