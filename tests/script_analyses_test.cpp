@@ -649,7 +649,7 @@ TEST(ScriptFocal, TheDefaultConstructionWithItsColours)
                                               "show PickedIndex \"1\"\n"))
         << actual.Transcript();
 
-    // The construction of 356 / 36 at rake 108 (the reference's numbers), drawn with the
+    // The construction of 356 / 36 at rake 108 (worked out in analyses_reference.py), drawn with the
     // primitives: fault, S, fault again, Pf, M, B, A, X1, X2.
     TForm1& f = expected.Form();
     struct L {

@@ -557,7 +557,16 @@ TEST_P(RandomSessions, EndCleanlyAndTouchOnlyWhatTheySave)
     const std::string probeDir = test::TempDir();
     const Folder probeFolder = MakeFolder(probeDir);
     const CommandMap map(variant, probeDir);
-    const fs::path cwd = fs::current_path();
+    // The sessions run in a working folder of their own: a name a session writes relative
+    // to it must not escape notice, and other tests writing into the shared test folder at
+    // the same time must not count.
+    struct WorkingFolder {
+        fs::path previous = fs::current_path();
+        explicit WorkingFolder(const fs::path& folder) { fs::current_path(folder); }
+        ~WorkingFolder() { fs::current_path(previous); }
+    };
+    const fs::path cwd = test::TempDir();
+    const WorkingFolder inCwd(cwd);
     const std::vector<std::string> cwdBefore = [&] {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(cwd)) names.push_back(e.path().filename().string());

@@ -4,19 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzCheck.h"
 #include "raster/BmpReader.h"
 
 using namespace geoskop;
+using geoskop::fuzz::Check;
 
 namespace {
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 }  // namespace
 

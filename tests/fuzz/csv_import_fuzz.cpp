@@ -9,19 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "files/MeasurementCsv.h"
 
 using namespace geoskop;
+using geoskop::fuzz::Check;
 
 namespace {
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool SameBits(const MeasurementRecord& a, const MeasurementRecord& b)
 {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "files/ConeSelection.h"
 #include "files/EntryIndex.h"
 #include "files/EntryText.h"
@@ -21,16 +22,9 @@
 #include "files/MeasurementReader.h"
 
 using namespace geoskop;
+using geoskop::fuzz::Check;
 
 namespace {
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 const std::string& ScratchFile()
 {

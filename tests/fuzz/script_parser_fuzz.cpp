@@ -7,19 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "app/ScriptRunner.h"
 
 using namespace geoskop;
+using geoskop::fuzz::Check;
 
 namespace {
-
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // A token as a script writes it: bare when it can be, else in quotes with \" and \\.
 std::string Written(const std::string& token)
