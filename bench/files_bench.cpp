@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,33 @@ void BM_StreamWithGauge(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StreamWithGauge)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The same loop as the plotting commands now run it: a block of records at a time, the
+// gauge worked out only where it moves.
+void BM_StreamBlocksWithGauge(benchmark::State& state)
+{
+    const std::string& path = PathFor(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        MeasurementReader reader(path);
+        const std::size_t n = reader.RecordCount();
+        std::size_t moves = NextProgressChange(0, n), inUse = 0;
+        int gauge = 0;
+        for (std::span<const MeasurementRecord> block; !(block = reader.NextBlock()).empty();) {
+            std::size_t i = reader.Position() - block.size();
+            for (const MeasurementRecord& r : block) {
+                if (++i == moves) {
+                    gauge = ProgressPercent(i, n);
+                    moves = NextProgressChange(i, n);
+                }
+                inUse += r.InUse();
+            }
+        }
+        benchmark::DoNotOptimize(gauge);
+        benchmark::DoNotOptimize(inUse);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StreamBlocksWithGauge)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The listing: every record in use becomes an entry text.
 void BM_ListingEntries(benchmark::State& state)

@@ -2,8 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApp.h"
+#include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "net/ElementBatch.h"
@@ -91,6 +93,28 @@ void Batch(benchmark::State& state, DataKind kind)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// Poles handed over a run at a time, as a file is plotted between two moves of its gauge;
+// range(1) threads at most (0: as the batch chooses, one).
+void BM_BatchPolesInRuns(benchmark::State& state)
+{
+    Fixture f;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> q(0, 360), kl(0, 90);
+    std::vector<Orientation> elements(static_cast<std::size_t>(state.range(0)));
+    for (Orientation& o : elements) o = {q(random), kl(random)};
+    const std::size_t run = elements.size() / 100;
+    for (auto _ : state) {
+        ElementBatch batch(f.form, DataKind::Poles, ElementStyle::Plotted, static_cast<int>(state.range(1)));
+        for (std::size_t i = 0; i < elements.size(); i += run) {
+            batch.Add(std::span(elements).subspan(i, std::min(run, elements.size() - i)));
+            batch.Flush();  // the gauge moved
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BatchPolesInRuns)->Args({1000000, 0})->Args({1000000, 2})->Args({1000000, 4})->Args({10000000, 0})->Args({10000000, 2})->Args({10000000, 4})
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 void BM_BatchPlanes(benchmark::State& state) { Batch(state, DataKind::Planes); }
 void BM_BatchPoles(benchmark::State& state) { Batch(state, DataKind::Poles); }
 void BM_BatchNormalLineations(benchmark::State& state) { Batch(state, DataKind::NormalLineations); }

@@ -2,7 +2,9 @@
 // and the net's primitive circle, on a picture of the designed size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "raster/Canvas.h"
@@ -125,3 +127,57 @@ static void BM_Dot(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Dot);
+
+// Pole crosses (arms of 8) at 10^4 places over the net, per call of a batch: in the
+// order given (scattered over the rows) or sorted by row, as a batch of poles draws
+// them; range(0) the pen width, range(1) 1 for mask-pen.
+static std::vector<Point> CrossCentres(bool sorted)
+{
+    std::vector<Point> centres;
+    std::uint32_t seed = 7;
+    const auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    while (centres.size() < 10000) {
+        const int x = static_cast<int>(next() % 381) - 190, y = static_cast<int>(next() % 381) - 190;
+        if (x * x + y * y <= 190 * 190) centres.push_back({491 + x, 272 + y});
+    }
+    if (sorted) std::stable_sort(centres.begin(), centres.end(), [](Point a, Point b) { return a.y < b.y; });
+    return centres;
+}
+
+static void Crosses(benchmark::State& state, bool sorted)
+{
+    Canvas c(kWidth, kHeight);
+    c.SetPenWidth(static_cast<int>(state.range(0)));
+    c.SetMode(state.range(1) ? MixMode::MaskPen : MixMode::Copy);
+    const std::vector<Point> centres = CrossCentres(sorted);
+    for (auto _ : state) {
+        c.Crosses(centres, 8, clRed);
+        benchmark::DoNotOptimize(c.Image().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(centres.size()));
+}
+static void BM_CrossesScattered(benchmark::State& state) { Crosses(state, false); }
+static void BM_CrossesByRow(benchmark::State& state) { Crosses(state, true); }
+BENCHMARK(BM_CrossesScattered)->Args({1, 0})->Args({1, 1})->Args({2, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrossesByRow)->Args({1, 0})->Args({1, 1})->Args({2, 0})->Unit(benchmark::kMicrosecond);
+
+// The same crosses as two lines and a pixel each, the way they were drawn before.
+static void BM_CrossesAsLines(benchmark::State& state)
+{
+    Canvas c(kWidth, kHeight);
+    c.SetPenWidth(static_cast<int>(state.range(0)));
+    const std::vector<Point> centres = CrossCentres(false);
+    for (auto _ : state) {
+        for (const Point p : centres) {
+            c.MoveTo(p.x - 8, p.y);
+            c.LineTo(p.x + 8, p.y);
+            c.MoveTo(p.x, p.y - 8);
+            c.LineTo(p.x, p.y + 8);
+            c.MoveTo(p.x, p.y);
+            c.SetPixel(p.x, p.y, clRed);
+        }
+        benchmark::DoNotOptimize(c.Image().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(centres.size()));
+}
+BENCHMARK(BM_CrossesAsLines)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -5,11 +5,14 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <fstream>
+#include <random>
+#include <utility>
 
 #include "Records.h"
 #include "FakeShell.h"
@@ -76,6 +79,62 @@ TEST_F(FileCommands, PlottingCountsEveryRecordAndDrawsThoseInUse)
     EXPECT_EQ(form.Label3Caption, path);
     EXPECT_EQ(form.ActiveFile, path);
     EXPECT_TRUE(shell.ioErrors.empty());
+}
+
+// A file of more records than the reader holds at once: the gauge must pass through
+// every value the records give it, in order, and each refresh must show exactly the
+// records before the one that moved the gauge, drawn one by one.
+TEST(FileCommandsGauge, EachRefreshShowsTheRecordsBeforeTheGaugeMoved)
+{
+    std::mt19937 random(4242);
+    std::uniform_real_distribution<double> q(-10, 370), kl(-5, 95);
+    std::vector<MeasurementRecord> records;
+    for (int k = 0; k < 40000; ++k) records.push_back(Rec(q(random), kl(random), k % 7 == 3 ? 0 : 1));
+    const std::string path = geoskop::test::TempDir() + "/many.TEK";
+    ASSERT_FALSE(WriteMeasurementFile(path, records).has_value());
+    const std::size_t n = records.size();
+    // Where the gauge shows a new value: the records counted, rounded to even.
+    std::vector<int> wantGauge;
+    std::vector<std::size_t> movedAt;  // records drawn when it shows that value
+    for (std::size_t i = 0; i < n; ++i) {
+        const int g = static_cast<int>(std::nearbyint(static_cast<double>(i + 1) * 100 / static_cast<double>(n)));
+        if (g != (wantGauge.empty() ? 0 : wantGauge.back())) {
+            wantGauge.push_back(g);
+            movedAt.push_back(i);
+        }
+    }
+    for (const auto& [item, kind] : {std::pair{"N47", DataKind::Poles}, std::pair{"N53", DataKind::PolesOfPlanes}}) {
+        FakeShell shell, quiet;
+        TForm1 form(BuildVariant::Of(Build::Geoskop6), shell, AppSettings{});
+        TForm1 oneByOne(BuildVariant::Of(Build::Geoskop6), quiet, AppSettings{});
+        form.Start();
+        oneByOne.Start();
+        shell.gauge = &form.Gauge1Progress;
+        std::size_t drawn = 0, refreshes = 0, wrong = 0;
+        shell.onRefresh = [&] {
+            const auto seen = std::find(wantGauge.begin(), wantGauge.end(), form.Gauge1Progress);
+            if (seen == wantGauge.end()) return;  // before the command, or the gauge at 0
+            for (const std::size_t upTo = movedAt[seen - wantGauge.begin()]; drawn < upTo; ++drawn) {
+                if (records[drawn].InUse()) {
+                    oneByOne.DrawElement(kind, records[drawn].q, records[drawn].kl, ElementStyle::Plotted);
+                }
+            }
+            ++refreshes;
+            wrong += form.Image1.Image() != oneByOne.Image1.Image();
+        };
+        shell.opens.push_back({path});
+        form.MenuCommand(item);
+        EXPECT_EQ(shell.gaugeSeen, wantGauge) << item;
+        EXPECT_EQ(refreshes, wantGauge.size()) << item;
+        EXPECT_EQ(wrong, 0u) << item << ": pictures at a refresh that are not the records so far";
+        for (; drawn < n; ++drawn) {
+            if (records[drawn].InUse()) oneByOne.DrawElement(kind, records[drawn].q, records[drawn].kl, ElementStyle::Plotted);
+        }
+        EXPECT_TRUE(form.Image1.Image() == oneByOne.Image1.Image()) << item << ": the finished picture";
+        EXPECT_EQ(form.NetPointX, oneByOne.NetPointX) << item;
+        EXPECT_EQ(form.NetPointY, oneByOne.NetPointY) << item;
+        EXPECT_EQ(form.Image1.PenPos(), oneByOne.Image1.PenPos()) << item;
+    }
 }
 
 TEST_F(FileCommands, OtherFilterIndexesAreIgnoredByPlotting)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,71 @@ TEST(MeasurementReader, GaugeCountsEveryRecordInUseOrNot)
     EXPECT_EQ(ProgressPercent(0, 0), 0);
     EXPECT_EQ(ProgressPercent(1, 8), 12);  // 12.5 goes to the even neighbour
     EXPECT_EQ(ProgressPercent(3, 8), 38);  // 37.5 too
+}
+
+TEST(MeasurementReader, BlocksHoldEveryRecordOnceInOrderAndMixWithSingleReads)
+{
+    const std::string path = test::TempDir() + "/blocks.TEK";
+    std::vector<MeasurementRecord> records;
+    for (int i = 0; i < 50000; ++i) {
+        records.push_back(Rec(i, -i, static_cast<std::uint8_t>(i % 5), {static_cast<std::uint8_t>(i), 2, 3, 4, 5, 6, 7}));
+    }
+    WriteBytes(path, FileOf(records));
+    MeasurementReader reader(path);
+    std::size_t next = 0, blocks = 0;
+    bool same = true;
+    const auto check = [&](const MeasurementRecord& r) {
+        const MeasurementRecord& want = records[next++];
+        same = same && r.q == want.q && r.kl == want.kl && r.active == want.active && r.reserved == want.reserved;
+    };
+    for (int round = 0;; ++round) {
+        // now a block, now a few records one by one
+        if (round % 3 == 1) {
+            MeasurementRecord r;
+            for (int k = 0; k < 1000 && reader.Next(r); ++k) check(r);
+            EXPECT_EQ(reader.Position(), next);
+            if (next == records.size()) break;
+            continue;
+        }
+        const std::span<const MeasurementRecord> block = reader.NextBlock();
+        if (block.empty()) break;
+        ++blocks;
+        for (const MeasurementRecord& r : block) check(r);
+        EXPECT_EQ(reader.Position(), next);
+    }
+    EXPECT_TRUE(same);
+    EXPECT_EQ(next, records.size());
+    EXPECT_GT(blocks, 2u);
+    EXPECT_TRUE(reader.NextBlock().empty());
+    EXPECT_FALSE(reader.Error());
+}
+
+TEST(ProgressPercent, TheNextChangeIsWhereTheGaugeFirstShowsAnotherValue)
+{
+    // Against a walk over every count, for totals small and odd, and round ones where
+    // the quotients meet halves.
+    for (const std::size_t total : {0, 1, 2, 3, 7, 8, 99, 100, 101, 200, 333, 1000, 1999, 40000, 65537}) {
+        // want[d]: the first count after d that shows another value, walking back from the end.
+        std::vector<std::size_t> want(total + 1, total + 1);
+        for (std::size_t d = total; d-- > 0;) {
+            want[d] = ProgressPercent(d + 1, total) != ProgressPercent(d, total) ? d + 1 : want[d + 1];
+        }
+        std::size_t mismatches = 0;
+        for (std::size_t done = 0; done <= total; ++done) mismatches += NextProgressChange(done, total) != want[done];
+        EXPECT_EQ(mismatches, 0u) << total;
+    }
+    // Counts too large to walk: the change is a change, and the count before it is not.
+    for (const std::size_t total : {std::size_t{1} << 40, (std::size_t{1} << 53) + 12345, ~std::size_t{0} / 24}) {
+        std::size_t done = 0;
+        for (int moves = 0; moves < 200 && done <= total; ++moves) {
+            const std::size_t next = NextProgressChange(done, total);
+            if (next > total) break;
+            EXPECT_NE(ProgressPercent(next, total), ProgressPercent(done, total)) << total;
+            EXPECT_EQ(ProgressPercent(next - 1, total), ProgressPercent(done, total)) << total;
+            done = next;
+        }
+        EXPECT_EQ(ProgressPercent(done, total), 100) << total;
+    }
 }
 
 TEST(MeasurementReader, OpenFailuresNameTheFileAndTheReason)

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "geometry/GreatCircle.h"
@@ -92,16 +94,22 @@ TEST(TraceGreatCircle, EveryPointIsTheFormulasPixel)
     if (quads == 0) std::printf("(this processor has no AVX2: four points at a time not tried)\n");
 }
 
-TEST(ProjectToNet, EveryPointIsTheFormulasPixel)
+namespace {
+
+// The projection formula as written, with the library's sine and cosine.
+NetPoint Formula(const NetGeometry& net, double q, double kl)
 {
-    // The formula as written, with the library's sine and cosine.
-    const auto formula = [](const NetGeometry& net, double q, double kl) {
-        const double a = (90 - q) * M_PI / 180;
-        const double r = std::sqrt(2.0) * net.NetRadius * std::sin((90 - kl) * M_PI / 360);
-        return NetPoint{Round(net.NetCentreX + r * std::cos(a)), Round(net.NetCentreY - r * std::sin(a))};
-    };
-    const NetGeometry nets[] = {NetGeometry::ForPicture(982, 545), NetGeometry::ForPicture(789, 647),
-                                NetGeometry::ForPicture(120, 90), NetGeometry::ForPicture(4000, 3000)};
+    const double a = (90 - q) * M_PI / 180;
+    const double r = std::sqrt(2.0) * net.NetRadius * std::sin((90 - kl) * M_PI / 360);
+    return NetPoint{Round(net.NetCentreX + r * std::cos(a)), Round(net.NetCentreY - r * std::sin(a))};
+}
+
+const NetGeometry kProjectionNets[] = {NetGeometry::ForPicture(982, 545), NetGeometry::ForPicture(789, 647),
+                                       NetGeometry::ForPicture(120, 90), NetGeometry::ForPicture(4000, 3000)};
+
+// Orientations where the projection's shortcuts could go wrong, and many at random.
+std::vector<Orientation> ProjectionCases()
+{
     std::vector<Orientation> points;
     // Whole and half degrees, where the sines and cosines meet their exact values and the
     // pixels their ties.
@@ -118,10 +126,68 @@ TEST(ProjectToNet, EveryPointIsTheFormulasPixel)
     for (const Orientation o : {Orientation{NAN, 30}, {30, NAN}, {INFINITY, 0}, {0, -INFINITY}, {1e300, 1e300}}) {
         points.push_back(o);
     }
-    for (const NetGeometry& net : nets) {
+    // Right at the edges of the fast range.
+    for (const double edge : {1e5, 1e5 + 1e-9, 1e5 * 180 / M_PI + 90, 1e5 * 360 / M_PI}) {
+        for (const double v : {edge, -edge, std::nextafter(edge, 0.0), std::nextafter(edge, 1e9)}) {
+            points.push_back({v, 30});
+            points.push_back({30, v});
+            points.push_back({90 - v, 90 - v});
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+TEST(ProjectToNet, EveryPointIsTheFormulasPixel)
+{
+    const std::vector<Orientation> points = ProjectionCases();
+    for (const NetGeometry& net : kProjectionNets) {
         for (const Orientation& p : points) {
-            EXPECT_EQ(ProjectToNet(net, p.q, p.kl), formula(net, p.q, p.kl))
+            EXPECT_EQ(ProjectToNet(net, p.q, p.kl), Formula(net, p.q, p.kl))
                 << p.q << " / " << p.kl << ", radius " << net.NetRadius;
         }
     }
+}
+
+TEST(ProjectToNet, ManyAtOnceAreTheFormulasPixels)
+{
+    const std::vector<Orientation> points = ProjectionCases();
+    int quads = 0;
+    for (const ProjectInstructions set : {ProjectInstructions::Singles, ProjectInstructions::Quads}) {
+        for (const NetGeometry& net : kProjectionNets) {
+            // Every start and length up to a few quads, so that each lane and the tail
+            // meet every case.
+            for (std::size_t start = 0; start < 4; ++start) {
+                const std::span<const Orientation> all = std::span(points).subspan(start);
+                std::vector<NetPoint> out(all.size() + 1, NetPoint{-7, -7});
+                if (!ProjectToNetWith(set, net, all, out.data())) continue;
+                quads += set == ProjectInstructions::Quads;
+                int differ = 0;
+                std::string first;
+                for (std::size_t i = 0; i < all.size(); ++i) {
+                    if (out[i] == Formula(net, all[i].q, all[i].kl)) continue;
+                    if (differ++ == 0) first = std::to_string(all[i].q) + " / " + std::to_string(all[i].kl);
+                }
+                EXPECT_EQ(differ, 0) << (set == ProjectInstructions::Quads ? "quads" : "singles") << ", radius "
+                                     << net.NetRadius << ", first " << first;
+                EXPECT_EQ(out.back(), (NetPoint{-7, -7})) << "wrote past the end";
+            }
+            for (std::size_t n = 0; n <= 9; ++n) {
+                std::vector<NetPoint> out(n + 1, NetPoint{-7, -7});
+                if (!ProjectToNetWith(set, net, std::span(points).subspan(100, n), out.data())) continue;
+                for (std::size_t i = 0; i < n; ++i) {
+                    EXPECT_EQ(out[i], Formula(net, points[100 + i].q, points[100 + i].kl)) << n << " at once";
+                }
+                EXPECT_EQ(out[n], (NetPoint{-7, -7})) << n << " at once";
+            }
+        }
+    }
+    // And the choice the program makes.
+    std::vector<NetPoint> out(points.size());
+    ProjectToNet(kProjectionNets[0], points, out.data());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(out[i], Formula(kProjectionNets[0], points[i].q, points[i].kl)) << points[i].q << " / " << points[i].kl;
+    }
+    if (quads == 0) std::printf("(this processor has no AVX2: four projections at a time not tried)\n");
 }

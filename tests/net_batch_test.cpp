@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "FrozenRaster.h"
 #include "net/ElementBatch.h"
@@ -143,4 +145,66 @@ TEST(ElementBatch, DrawsWhatWaitsBeforeThePictureIsShown)
     form.DrawPending();
     EXPECT_NE(frozen::Difference(form.Image1.Image(), before), "");
     EXPECT_EQ(form.NetPointX, ProjectToNet(form.Net, 45, 30).x);
+}
+
+// Pole crosses, which a batch draws sorted by row: long batches (so that every thread
+// and band takes part) of poles all over the picture, crowded on a few pixels, cut by
+// the picture's edges and far off it, with pens of width 1, 2 and 3, in both mix modes,
+// drawn by any number of threads, must leave what drawing them one by one leaves.
+TEST(ElementBatch, CrossesInAnyOrderOfRowsAndThreadsDrawWhatOneByOneDraws)
+{
+    const int sizes[][2] = {{982, 545}, {789, 647}};
+    unsigned seed = 90;
+    for (const auto& size : sizes) {
+        for (const MixMode mode : {MixMode::Copy, MixMode::MaskPen}) {
+            for (const DataKind kind : {DataKind::Poles, DataKind::PolesOfPlanes}) {
+                for (const int penWidth : {1, 2, 3}) {
+                    std::mt19937 random(seed++);
+                    const auto real = [&](double lo, double hi) {
+                        return std::uniform_real_distribution<double>(lo, hi)(random);
+                    };
+                    std::vector<Orientation> poles;
+                    for (int k = 0; k < 6000; ++k) {
+                        switch (k % 4) {
+                        case 0:  // anywhere, and beyond the primitive circle
+                            poles.push_back({real(-10, 370), real(-95, 95)});
+                            break;
+                        case 1:  // a crowd on a few pixels
+                            poles.push_back({std::floor(real(40, 44)), std::floor(real(20, 23))});
+                            break;
+                        case 2:  // out where the crosses meet the top and bottom of the picture
+                            poles.push_back({real(-4, 4) + (k % 8 == 2 ? 180 : 0), real(-96, -80)});
+                            break;
+                        default:  // far off, or no number
+                            poles.push_back(k % 40 == 3 ? Orientation{NAN, 10} : Orientation{real(0, 360), real(-400, -200)});
+                            break;
+                        }
+                    }
+                    TFormd serial;
+                    Prepare(serial, size[0], size[1], mode);
+                    serial.Image1.SetPenWidth(penWidth);
+                    for (std::size_t k = 0; k < poles.size(); ++k) {
+                        if (k == 4000) serial.PoleColor = clTeal;  // one change of look, one flush
+                        serial.DrawElement(kind, poles[k].q, poles[k].kl, ElementStyle::Plotted);
+                    }
+                    for (const int threads : {1, 2, 3, 15}) {
+                        TFormd banded;
+                        Prepare(banded, size[0], size[1], mode);
+                        banded.Image1.SetPenWidth(penWidth);
+                        {
+                            ElementBatch batch(banded, kind, ElementStyle::Plotted, threads);
+                            batch.Add(std::span(poles).first(4000));
+                            banded.PoleColor = clTeal;
+                            batch.Add(std::span(poles).subspan(4000));
+                        }
+                        const std::string what = std::to_string(size[0]) + (mode == MixMode::Copy ? ", copy" : ", mask-pen") +
+                                                 (kind == DataKind::Poles ? ", poles" : ", poles of planes") + ", width " +
+                                                 std::to_string(penWidth) + ", " + std::to_string(threads) + " threads";
+                        EXPECT_EQ(frozen::Difference(banded.Image1.Image(), serial.Image1.Image()), "") << what;
+                        EXPECT_EQ(StateOf(banded), StateOf(serial)) << what;
+                    }
+                }
+            }
+        }
+    }
 }

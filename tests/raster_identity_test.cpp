@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -276,4 +277,81 @@ TEST(RasterIdentity, PolylineEndsAtItsLastPointAndDrawsNothingWhenEmpty)
     want.MoveTo(1, 1);
     for (const Point& p : points) want.LineTo(p.x, p.y);
     EXPECT_EQ(frozen::Difference(c.Image(), want.Image()), "");
+}
+
+// Crosses against their two frozen lines and centre pixel: pens of width 1, 2 and 3,
+// both mix modes, arms of the net's size and others, centres swept across every edge
+// and corner of the picture (where a cross is cut) and scattered inside it (where it is
+// written straight into the rows), some far away; on the whole picture and on band
+// views cut through the crosses.
+TEST(RasterIdentity, CrossesMatchTheirLinesAndCentrePixel)
+{
+    struct Size { int width, height; } sizes[] = {{982, 545}, {789, 647}};
+    std::mt19937 random(29);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (const Size s : sizes) {
+        const int w = s.width, h = s.height;
+        for (const MixMode mode : {MixMode::Copy, MixMode::MaskPen}) {
+            for (const int penWidth : {1, 2, 3}) {
+                for (const int arm : {8, 0, 1, 3, 40}) {
+                    std::vector<Point> centres;
+                    const int margin = arm + 4;
+                    for (int d = -margin; d <= margin; ++d) {
+                        for (const int x : {d, w - 1 + d}) centres.push_back({x, pick(-margin, h + margin)});
+                        for (const int y : {d, h - 1 + d}) centres.push_back({pick(-margin, w + margin), y});
+                        for (const int y : {d, h - 1 + d}) centres.push_back({d, y});
+                    }
+                    for (int k = 0; k < 300; ++k) centres.push_back({pick(0, w - 1), pick(0, h - 1)});
+                    for (const Point far : {Point{INT_MIN, 10}, {INT_MAX, 10}, {10, INT_MIN}, {10, INT_MAX},
+                                            {INT_MIN, INT_MAX}, {INT_MIN + 3, INT_MAX - 3}}) {
+                        centres.push_back(far);
+                    }
+                    std::shuffle(centres.begin(), centres.end(), random);
+                    const TColor pen = kPalette[pick(0, 15)], centre = kPalette[pick(0, 15)];
+                    const std::string what = std::to_string(w) + " x " + std::to_string(h) +
+                                             (mode == MixMode::Copy ? ", copy" : ", mask-pen") + ", width " +
+                                             std::to_string(penWidth) + ", arm " + std::to_string(arm);
+
+                    frozen::Canvas want(w, h);
+                    Background(w, h, [&](int x, int y, TColor k) { want.SetPixel(x, y, k); });
+                    want.mode = mode;
+                    want.penColor = pen;
+                    want.penWidth = penWidth;
+                    for (const Point c : centres) {
+                        const auto held = [](std::int64_t v) {
+                            return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+                        };
+                        want.MoveTo(held(std::int64_t{c.x} - arm), c.y);
+                        want.LineTo(held(std::int64_t{c.x} + arm), c.y);
+                        want.MoveTo(c.x, held(std::int64_t{c.y} - arm));
+                        want.LineTo(c.x, held(std::int64_t{c.y} + arm));
+                        want.SetPixel(c.x, c.y, centre);
+                    }
+
+                    const auto prepare = [&](Canvas& c) {
+                        Background(w, h, [&](int x, int y, TColor k) { c.SetPixel(x, y, k); });
+                        c.SetMode(mode);
+                        c.SetPenColor(pen);
+                        c.SetPenWidth(penWidth);
+                    };
+                    Canvas whole(w, h);
+                    prepare(whole);
+                    whole.Crosses(centres, arm, centre);
+                    EXPECT_EQ(frozen::Difference(whole.Image(), want.Image()), "") << what;
+                    EXPECT_EQ(whole.PenPos(), centres.back()) << what;
+
+                    // Bands cut a few rows apart, so that many crosses reach two or three.
+                    Canvas banded(w, h);
+                    prepare(banded);
+                    std::vector<int> cuts = {0, 3, arm + 1, h / 2, h / 2 + 5, h - arm, h - 1, h};
+                    std::sort(cuts.begin(), cuts.end());
+                    for (std::size_t b = 0; b + 1 < cuts.size(); ++b) {
+                        Canvas view = banded.BandView(cuts[b], cuts[b + 1]);
+                        view.Crosses(centres, arm, centre);
+                    }
+                    EXPECT_EQ(frozen::Difference(banded.Image(), want.Image()), "") << what << ", in bands";
+                }
+            }
+        }
+    }
 }

@@ -159,6 +159,38 @@ TEST(CanvasLine, WidthTwoAddsThePixelBelowOrToTheRight)
     }
 }
 
+TEST(CanvasCrosses, TwoLinesThenTheCentrePixel)
+{
+    // Arms of 2: the row from x - 2 to x + 1, the column from y - 2 to y + 1 (each line
+    // stops before its end), the pen's extra row below and column to the right at width
+    // 2, the centre in its own colour; a cross at the picture's edge keeps what is inside.
+    struct Case { int width; Point centre; std::string picture; } cases[] = {
+        {1, {3, 2}, Rows({"...#...", "...#...", ".##r#..", "...#...", ".......", "......."})},
+        {2, {3, 2}, Rows({"...##..", "...##..", ".##r#..", ".####..", ".......", "......."})},
+        {2, {0, 0}, Rows({"r#.....", "##.....", ".......", ".......", ".......", "......."})},
+        {1, {7, 5}, Rows({".......", ".......", ".......", ".......", ".......", ".....##"})},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(7, 6);
+        canvas.SetPenWidth(c.width);
+        canvas.Crosses({&c.centre, 1}, 2, clRed);
+        EXPECT_EQ(Whole(canvas), c.picture) << "width " << c.width << " at " << c.centre.x << "," << c.centre.y;
+        EXPECT_EQ(canvas.PenPos(), c.centre);
+    }
+    // In mask-pen mode the lines AND, the centre is set.
+    const TColor ground = RGB(0xF0, 0x3C, 0xAA), pen = RGB(0x0F, 0xFF, 0x66);
+    Canvas m(5, 5);
+    m.SetPenColor(ground);
+    m.SetBrushColor(ground);
+    m.Rectangle(0, 0, 5, 5);
+    m.SetMode(MixMode::MaskPen);
+    m.SetPenColor(pen);
+    const Point centre{2, 2};
+    m.Crosses({&centre, 1}, 2, clBlack);
+    const std::vector<Legend> legend = {{ground, '.'}, {ground & pen, 'p'}, {clBlack, '#'}};
+    EXPECT_EQ(Ascii(m, 0, 0, 5, 5, legend), Rows({"..p..", "..p..", "pp#p.", "..p..", "....."}));
+}
+
 TEST(CanvasLine, HugeCoordinatesClipToTheSamePixels)
 {
     {

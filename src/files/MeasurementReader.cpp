@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "geometry/Round.h"
@@ -93,15 +94,19 @@ void MeasurementReader::Close()
     }
 }
 
-// Reads as many whole records as fit into the buffer and the file still owes.
+// Reads as many whole records as fit into the buffer and the file still owes. The bytes
+// go straight into the records (their layout is the file's), and are decoded in place
+// where the host's byte order is not the file's.
 bool MeasurementReader::Fill()
 {
-    const std::size_t want = std::min(count_ - position_, kBufferRecords) * MeasurementRecord::kSize;
+    const std::size_t records = std::min(count_ - position_, kBufferRecords);
     // No bigger than the file needs: a small file costs no large allocation.
-    if (buffer_.size() < want) buffer_.resize(want);
+    if (buffer_.size() < records) buffer_.resize(records);
+    auto* const bytes = reinterpret_cast<std::uint8_t*>(buffer_.data());
+    const std::size_t want = records * MeasurementRecord::kSize;
     std::size_t got = 0;
     while (got < want) {
-        const ssize_t n = ::read(fd_, buffer_.data() + got, want - got);
+        const ssize_t n = ::read(fd_, bytes + got, want - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             error_ = FileError::FromErrno(FileError::Kind::Read, path_, errno);
@@ -116,8 +121,30 @@ bool MeasurementReader::Fill()
     }
     // Whole records read before a failure are still delivered.
     bufferStart_ = 0;
-    bufferEnd_ = got - got % MeasurementRecord::kSize;
+    bufferEnd_ = got / MeasurementRecord::kSize;
+    if constexpr (!MeasurementRecord::kNativeLayout) {
+        for (std::size_t k = 0; k < bufferEnd_; ++k) {
+            MeasurementRecord::Bytes raw;
+            std::memcpy(raw.data(), bytes + k * MeasurementRecord::kSize, raw.size());
+            buffer_[k].DecodeFrom(raw.data());
+        }
+    }
     return bufferEnd_ > 0;
+}
+
+std::span<const MeasurementRecord> MeasurementReader::NextBlock()
+{
+    if (fd_ < 0 || position_ >= count_) return {};
+    if (bufferStart_ >= bufferEnd_) {
+        if (error_ || !Fill()) {
+            Close();
+            return {};
+        }
+    }
+    const std::span<const MeasurementRecord> block(buffer_.data() + bufferStart_, bufferEnd_ - bufferStart_);
+    position_ += block.size();
+    bufferStart_ = bufferEnd_;
+    return block;
 }
 
 bool MeasurementReader::Next(MeasurementRecord& record)
@@ -129,19 +156,9 @@ bool MeasurementReader::Next(MeasurementRecord& record)
             return false;
         }
     }
-    record.DecodeFrom(buffer_.data() + bufferStart_);
-    bufferStart_ += MeasurementRecord::kSize;
+    record = buffer_[bufferStart_++];
     ++position_;
     return true;
-}
-
-std::optional<FileError> ForEachRecord(MeasurementReader& reader, const RecordVisitor& visit)
-{
-    MeasurementRecord r;
-    const std::size_t n = reader.RecordCount();
-    while (reader.Next(r)) visit(r, reader.Position() - 1, n);
-    reader.Close();
-    return reader.Error();
 }
 
 ReadResult ReadAll(const std::string& path)
@@ -154,13 +171,9 @@ ReadResult ReadAll(const std::string& path)
     // The length is only a promise: a sparse or changing file must not make us reserve
     // more than a sane first step.
     result.records.reserve(std::min<std::size_t>(reader.RecordCount(), std::size_t{1} << 22));
-    // Decoded straight into place: a copy of a record just written byte by byte stalls
-    // on store forwarding and costs more than the decoding.
-    for (;;) {
-        result.records.emplace_back();
-        if (!reader.Next(result.records.back())) break;
+    for (std::span<const MeasurementRecord> block; !(block = reader.NextBlock()).empty();) {
+        result.records.insert(result.records.end(), block.begin(), block.end());
     }
-    result.records.pop_back();
     result.error = reader.Error();
     return result;
 }
@@ -169,6 +182,22 @@ int ProgressPercent(std::size_t done, std::size_t total)
 {
     if (total == 0) return 0;
     return Round(static_cast<double>(done) * 100 / static_cast<double>(total));
+}
+
+std::size_t NextProgressChange(std::size_t done, std::size_t total)
+{
+    // ProgressPercent never falls as done grows (each step of it keeps the order), so the
+    // first count past `done` that shows another value is found by halving: a few dozen
+    // quotients for each of the hundred moves of the gauge.
+    if (done >= total) return total + 1;
+    const int now = ProgressPercent(done, total);
+    if (ProgressPercent(total, total) == now) return total + 1;
+    std::size_t same = done, other = total;  // ProgressPercent(same) == now != ProgressPercent(other)
+    while (other - same > 1) {
+        const std::size_t mid = same + (other - same) / 2;
+        (ProgressPercent(mid, total) == now ? same : other) = mid;
+    }
+    return other;
 }
 
 }  // namespace geoskop

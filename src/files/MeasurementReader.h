@@ -17,10 +17,14 @@
 //       if (r.InUse()) draw(r);
 //   });
 //   if (error) report(*error);
+//
+// A command that goes through millions of records takes them a block at a time
+// (NextBlock) and moves the gauge only where it changes (NextProgressChange).
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,10 @@ public:
 
     // The next record; false at the end of the records or on an error (see Error()).
     bool Next(MeasurementRecord& record);
+    // The records from the next one on, as many as the reader holds at once (at least
+    // one), counted as delivered; empty at the end of the records or on an error. The
+    // span is valid until the next call of Next, NextBlock or Close.
+    std::span<const MeasurementRecord> NextBlock();
 
     // Set when the open failed or a read failed; stays set.
     const std::optional<FileError>& Error() const { return error_; }
@@ -57,6 +65,20 @@ public:
     void Close();
 
 private:
+    // The buffer starts on a page: the kernel copies a file into a buffer that starts a
+    // few bytes off a 32-byte boundary at a quarter of the speed.
+    template <class T>
+    struct PageAligned {
+        using value_type = T;
+        static constexpr std::align_val_t kAlignment{4096};
+        PageAligned() = default;
+        template <class U>
+        PageAligned(const PageAligned<U>&) noexcept {}
+        T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+        void deallocate(T* p, std::size_t n) noexcept { ::operator delete(p, n * sizeof(T), kAlignment); }
+        friend bool operator==(const PageAligned&, const PageAligned&) = default;
+    };
+
     bool Fill();
 
     std::string path_;
@@ -64,18 +86,26 @@ private:
     std::size_t count_ = 0;
     std::size_t trailing_ = 0;
     std::size_t position_ = 0;
-    std::vector<std::uint8_t> buffer_;
-    std::size_t bufferStart_ = 0;  // offset of the next unread record in buffer_
-    std::size_t bufferEnd_ = 0;    // bytes of buffer_ holding data
+    std::vector<MeasurementRecord, PageAligned<MeasurementRecord>> buffer_;
+    std::size_t bufferStart_ = 0;  // the next record of buffer_ not delivered
+    std::size_t bufferEnd_ = 0;    // records of buffer_ holding data
     std::optional<FileError> error_;
 };
 
-// record: the record; index: 0-based position in the file; count: the file's record count.
-using RecordVisitor = std::function<void(const MeasurementRecord& record, std::size_t index, std::size_t count)>;
-
-// Visits every remaining record of an open reader in file order, then closes it. Returns
-// the reader's error, if any (also an open failure).
-std::optional<FileError> ForEachRecord(MeasurementReader& reader, const RecordVisitor& visit);
+// Visits every remaining record of an open reader in file order, then closes it, as
+// visit(record, index, count): index the 0-based position in the file, count the file's
+// record count. Returns the reader's error, if any (also an open failure).
+template <class Visit>
+std::optional<FileError> ForEachRecord(MeasurementReader& reader, Visit&& visit)
+{
+    const std::size_t n = reader.RecordCount();
+    for (std::span<const MeasurementRecord> block; !(block = reader.NextBlock()).empty();) {
+        std::size_t i = reader.Position() - block.size();
+        for (const MeasurementRecord& r : block) visit(r, i++, n);
+    }
+    reader.Close();
+    return reader.Error();
+}
 
 struct ReadResult {
     std::vector<MeasurementRecord> records;  // every record read, also those before an error
@@ -91,5 +121,10 @@ ReadResult ReadAll(const std::string& path);
 // The gauge value after `done` of `total` records: Round(done * 100 / total), the quotient
 // taken in floating point; 0 for an empty file.
 int ProgressPercent(std::size_t done, std::size_t total);
+
+// The least d > done with ProgressPercent(d, total) != ProgressPercent(done, total), or
+// total + 1 when the gauge does not move again: the gauge can then be moved at these
+// counts alone, instead of being worked out after every record.
+std::size_t NextProgressChange(std::size_t done, std::size_t total);
 
 }  // namespace geoskop

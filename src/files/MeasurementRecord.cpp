@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace geoskop {
@@ -35,16 +36,6 @@ double GetDouble(const std::uint8_t* in)
 
 }  // namespace
 
-bool MeasurementRecord::Finite() const
-{
-    return std::isfinite(q) && std::isfinite(kl);
-}
-
-bool MeasurementRecord::InUse() const
-{
-    return active != 0 && Finite();
-}
-
 void MeasurementRecord::EncodeTo(std::uint8_t* out) const
 {
     PutDouble(q, out);
@@ -62,6 +53,10 @@ MeasurementRecord::Bytes MeasurementRecord::Encode() const
 
 void MeasurementRecord::DecodeFrom(const std::uint8_t* bytes)
 {
+    if constexpr (kNativeLayout) {
+        std::memcpy(this, bytes, kSize);
+        return;
+    }
     q = GetDouble(bytes);
     kl = GetDouble(bytes + 8);
     active = bytes[16];

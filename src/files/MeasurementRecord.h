@@ -7,11 +7,15 @@
 //       16     1  active    0: not in use; any other value: in use
 //       17     7  reserved  carried through unchanged; nothing reads them
 //
-// Encode and Decode build the bytes by shifting, so the layout is the same on any host
-// byte order. 45.0 is 00 00 00 00 00 80 46 40.
+// Encode and Decode give the same bytes on any host byte order. 45.0 is
+// 00 00 00 00 00 80 46 40. On a little-endian host the record in memory is these very 24
+// bytes (kNativeLayout), so a reader may read a file straight into records.
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace geoskop {
 
@@ -29,14 +33,23 @@ struct MeasurementRecord {
     // an infinity can only come from a file made elsewhere; no reader can turn it into a
     // pixel, an entry text or a table index, so every reader treats it as not in use.
     // Finite values outside 0-360 / 0-90 are in use and pass on unchanged.
-    bool InUse() const;
+    bool InUse() const { return active != 0 && Finite(); }
     // Both angles finite: the record can be matched by its entry text, in use or not.
-    bool Finite() const;
+    bool Finite() const { return std::isfinite(q) && std::isfinite(kl); }
 
     Bytes Encode() const;
     void EncodeTo(std::uint8_t* out) const;  // writes kSize bytes
     static MeasurementRecord Decode(const std::uint8_t* bytes);  // reads kSize bytes
     void DecodeFrom(const std::uint8_t* bytes);                  // the same, in place
+
+    // The bytes of a record in memory are its file bytes (checked below).
+    static constexpr bool kNativeLayout = std::endian::native == std::endian::little;
 };
+
+static_assert(sizeof(MeasurementRecord) == MeasurementRecord::kSize && offsetof(MeasurementRecord, q) == 0 &&
+                  offsetof(MeasurementRecord, kl) == 8 && offsetof(MeasurementRecord, active) == 16 &&
+                  offsetof(MeasurementRecord, reserved) == 17,
+              "a record in memory is laid out as in the file");
+static_assert(std::is_trivially_copyable_v<MeasurementRecord>);
 
 }  // namespace geoskop

@@ -2,6 +2,7 @@
 // The lower-hemisphere equal-area (Schmidt) net on the picture: orientation to pixel and
 // pixel back to orientation. North is up, east to the right; picture y grows downward.
 #include <cstdint>
+#include <span>
 
 #include "geometry/Orientation.h"
 
@@ -26,6 +27,18 @@ struct NetPoint {
 // Forward projection, r = sqrt(2) R sin((90 - kl) / 2). No clamping: kl < 0 lies outside
 // the primitive circle, kl > 90 passes through the centre to the far side.
 NetPoint ProjectToNet(const NetGeometry& net, double q, double kl);
+
+// ProjectToNet of each orientation of `in`, into out[0 .. in.size() - 1]: the very same
+// pixels, four at a time where the processor has AVX2 and FMA (a file of poles is a
+// million projections).
+void ProjectToNet(const NetGeometry& net, std::span<const Orientation> in, NetPoint* out);
+
+// The many-at-once projection in the instruction set given: one at a time (every
+// processor) or four (AVX2 and FMA). Returns false, writing nothing, when the processor
+// lacks the instructions. Tests hold each to the formula.
+enum class ProjectInstructions { Singles, Quads };
+bool ProjectToNetWith(ProjectInstructions instructions, const NetGeometry& net, std::span<const Orientation> in,
+                      NetPoint* out);
 
 // Inverse projection of a picture point: q in [0, 360), kl 90 at the centre, 0 on the
 // primitive circle, negative beyond it (settling just above -90 far out).

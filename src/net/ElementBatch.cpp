@@ -114,9 +114,10 @@ private:
     std::vector<std::jthread> threads_;
 };
 
-ElementBatch::ElementBatch(TFormd& form, DataKind kind, ElementStyle style)
+ElementBatch::ElementBatch(TFormd& form, DataKind kind, ElementStyle style, int threads)
     : form_(form), info_(FindDataKind(kind)), style_(style),
-      curves_(info_ && info_->shape == KindShape::GreatCircle), limit_(curves_ ? kCurvesAtOnce : kElementsAtOnce)
+      curves_(info_ && info_->shape == KindShape::GreatCircle), crosses_(info_ && info_->shape == KindShape::PoleCross),
+      threads_(std::max(threads, 0)), limit_(curves_ ? kCurvesAtOnce : kElementsAtOnce)
 {
     form_.pendingBatch_ = this;
 }
@@ -134,7 +135,12 @@ void ElementBatch::Flush()
     Canvas& image = form_.Image1;
     const int height = image.Height();
 
-    const int workers = n < kParallelFrom ? 1 : std::clamp(height / kMinBandRows, 1, std::min(UsableCores(), 255));
+    // Crosses are drawn on the calling thread unless more threads are asked for: one costs
+    // some 20 ns, so the crosses of a gauge step (a hundredth of the file) take less time
+    // than waking the other threads twice, and even batches of 10^5 crosses came out at a
+    // quarter less wall time for half as much processor time again on two threads.
+    const int usable = threads_ > 0 ? threads_ : crosses_ ? 1 : UsableCores();
+    const int workers = n < kParallelFrom ? 1 : std::clamp(height / kMinBandRows, 1, std::min(usable, 255));
     if (workers > 1 && (!crew_ || crew_->Size() != workers)) crew_ = std::make_unique<Crew>(workers);
     const auto run = [&](const std::function<void(int)>& job) {
         if (workers == 1) {
@@ -161,19 +167,37 @@ void ElementBatch::Flush()
         std::fill(rowBand_.begin() + bandTop_[b], rowBand_.begin() + bandTop_[b + 1], static_cast<std::uint8_t>(b));
     }
 
-    elements_.resize(n);
-    if (curves_) traced_.resize(n);
     // The places, in runs of the elements in order, a few runs a thread, each taken by the
-    // next thread free; every run lists its elements band by band.
+    // next thread free; every run lists its elements band by band (crosses: sorts them
+    // by row).
     const std::size_t runs = workers == 1 ? 1 : std::min<std::size_t>(n, 4 * static_cast<std::size_t>(workers));
-    lists_.resize(runs);
-    for (auto& perBand : lists_) {
-        perBand.resize(static_cast<std::size_t>(bands_));
-        for (auto& list : perBand) list.clear();
+    runs_ = runs;
+    if (crosses_) {
+        centres_.resize(n);
+        sorted_.resize(n);
+        rowStarts_.resize(runs);
+        // The rows of centres whose crosses can reach the picture.
+        const std::int64_t reach = std::max<std::int64_t>(kPoleArm, look_.penWidth);
+        crossTop_ = 1 - reach;
+        crossRows_ = height + kPoleArm + reach - 1;
+    } else {
+        elements_.resize(n);
+        if (curves_) traced_.resize(n);
+        lists_.resize(runs);
+        for (auto& perBand : lists_) {
+            perBand.resize(static_cast<std::size_t>(bands_));
+            for (auto& list : perBand) list.clear();
+        }
     }
     std::atomic<std::size_t> nextRun{0};
     run([&](int) {
-        for (std::size_t r; (r = nextRun++) < runs;) Place(n * r / runs, n * (r + 1) / runs, lists_[r]);
+        for (std::size_t r; (r = nextRun++) < runs;) {
+            if (crosses_) {
+                PlaceCrosses(n * r / runs, n * (r + 1) / runs, rowStarts_[r]);
+            } else {
+                Place(n * r / runs, n * (r + 1) / runs, lists_[r]);
+            }
+        }
     });
 
     // The views are made here, before any thread draws: making one readies the pixels.
@@ -195,6 +219,14 @@ void ElementBatch::Flush()
     views_.clear();
 
     // What drawing the last element one by one would have left behind.
+    if (crosses_) {
+        const Point last = centres_[n - 1];
+        form_.NetPointX = last.x;
+        form_.NetPointY = last.y;
+        image.MoveTo(last.x, last.y);
+        waiting_.clear();
+        return;
+    }
     const Element& last = elements_[n - 1];
     form_.NetPointX = last.lastProjected.x;
     form_.NetPointY = last.lastProjected.y;
@@ -276,6 +308,51 @@ void ElementBatch::Place(std::size_t first, std::size_t end, std::vector<std::ve
     }
 }
 
+void ElementBatch::PlaceCrosses(std::size_t first, std::size_t end, std::vector<std::uint32_t>& rowStart)
+{
+    const std::span<Orientation> mine(waiting_.data() + first, end - first);
+    if (info_->throughPole) {
+        for (Orientation& o : mine) o = PoleOfPlane(o.q, o.kl);
+    }
+    ProjectToNet(form_.Net, mine, centres_.data() + first);
+    // Sorted by row, counting: rowStart[y + 1] counts row y, then becomes where row y
+    // starts, then, as its crosses are put in place, where it ends.
+    const auto rows = static_cast<std::size_t>(crossRows_);
+    const std::int64_t top = crossTop_;
+    rowStart.assign(rows + 1, 0);
+    const auto rowOf = [&](Point p) { return static_cast<std::uint64_t>(std::int64_t{p.y} - top); };
+    for (std::size_t i = first; i < end; ++i) {
+        const std::uint64_t y = rowOf(centres_[i]);
+        if (y < rows) ++rowStart[y + 1];
+    }
+    auto at = static_cast<std::uint32_t>(first);
+    for (std::size_t y = 0; y < rows; ++y) {
+        const std::uint32_t count = rowStart[y + 1];
+        rowStart[y + 1] = at;
+        at += count;
+    }
+    for (std::size_t i = first; i < end; ++i) {
+        const std::uint64_t y = rowOf(centres_[i]);
+        if (y < rows) sorted_[rowStart[y + 1]++] = centres_[i];
+    }
+    rowStart[0] = static_cast<std::uint32_t>(first);
+}
+
+void ElementBatch::DrawCrosses(int band)
+{
+    Canvas& view = views_[band];
+    view.SetPenColor(look_.poleColor);
+    // The rows of the centres whose crosses reach the band's rows.
+    const std::int64_t reach = std::max<std::int64_t>(kPoleArm, look_.penWidth);
+    const auto row = [&](std::int64_t y) { return static_cast<std::size_t>(std::clamp<std::int64_t>(y - crossTop_, 0, crossRows_)); };
+    const std::size_t from = row(bandTop_[band] - reach + 1);
+    const std::size_t to = row(bandTop_[band + 1] + kPoleArm);
+    for (std::size_t r = 0; r < runs_; ++r) {
+        const std::vector<std::uint32_t>& starts = rowStarts_[r];
+        view.Crosses(std::span(sorted_).subspan(starts[from], starts[to] - starts[from]), kPoleArm, look_.poleColor);
+    }
+}
+
 // The stretches of the circle's lines in each band it crosses. A line from one band into
 // another belongs to both (and to any it jumps over); each draws its own rows of it.
 void ElementBatch::PlaceCurve(std::size_t i, std::vector<std::vector<Entry>>& lists)
@@ -327,6 +404,10 @@ void ElementBatch::PlaceCurve(std::size_t i, std::vector<std::vector<Entry>>& li
 
 void ElementBatch::DrawBand(int band)
 {
+    if (crosses_) {
+        DrawCrosses(band);
+        return;
+    }
     Canvas& view = views_[band];
     if (curves_) {
         // What the circle's own drawing sets before its line and keeps for its dot.

@@ -10,10 +10,19 @@
 // stretches that cross the band. Every pixel lies in one band, so it sees the very writes, in the very order, it
 // would see drawing the elements one by one, whatever the mix mode.
 //
+// Pole crosses take a shorter way. Within one batch every cross has the same pen and
+// its centre pixel the pen's colour, and then the order of the crosses cannot show: a
+// pen write, copy or mask, gives the same pixel however often it is repeated, and after
+// the centre's write (the pen's colour) a pen write changes nothing. So a batch's
+// crosses are drawn sorted by row, each band's rows a run of them, and the column arms
+// of neighbouring crosses fall on rows still in the cache.
+//
 // Elements wait until the batch is full or flushed. While a batch exists the form points
 // to it, and TFormd::DrawPending flushes it before anything shows the picture.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "geometry/GreatCircle.h"
@@ -27,7 +36,9 @@ namespace geoskop {
 
 class ElementBatch {
 public:
-    ElementBatch(TFormd& form, DataKind kind, ElementStyle style);
+    // threads: how many threads draw at most; 0, as many as pay: for pole crosses one, for
+    // the other kinds as many as the process may run on.
+    ElementBatch(TFormd& form, DataKind kind, ElementStyle style, int threads = 0);
     // Draws what is still waiting.
     ~ElementBatch();
     ElementBatch(const ElementBatch&) = delete;
@@ -47,6 +58,22 @@ public:
         }
         waiting_.push_back({q, kl});
         if (waiting_.size() >= limit_) Flush();
+    }
+    // Each of the measurements in turn, as Add(q, kl) would add it: all of them in the
+    // colours and with the pen the form has at this moment.
+    void Add(std::span<const Orientation> measurements)
+    {
+        if (!info_ || measurements.empty()) return;
+        const Look now = LookNow();
+        if (!waiting_.empty() && !(now == look_)) Flush();
+        look_ = now;
+        while (!measurements.empty()) {
+            const std::size_t room = limit_ - waiting_.size();
+            const std::size_t take = std::min(room, measurements.size());
+            waiting_.insert(waiting_.end(), measurements.begin(), measurements.begin() + take);
+            measurements = measurements.subspan(take);
+            if (waiting_.size() >= limit_) Flush();
+        }
     }
     // Draws every element waiting, in order, and leaves the form as the last one would.
     void Flush();
@@ -88,6 +115,8 @@ private:
                 image.BkColor(),   image.PenWidth(),  image.Brush(),   image.Mode()};
     }
     void Place(std::size_t first, std::size_t end, std::vector<std::vector<Entry>>& lists);
+    void PlaceCrosses(std::size_t first, std::size_t end, std::vector<std::uint32_t>& rowStart);
+    void DrawCrosses(int band);
     void PlaceCurve(std::size_t i, std::vector<std::vector<Entry>>& lists);
     void DrawBand(int band);
     // The band of row y; rows above and below the picture count to the first and last.
@@ -102,6 +131,8 @@ private:
     const DataKindInfo* info_;
     ElementStyle style_;
     bool curves_;
+    bool crosses_;
+    int threads_;
     std::size_t limit_;  // elements waiting at most
     Look look_{};
     std::vector<Orientation> waiting_;
@@ -111,6 +142,13 @@ private:
     std::vector<std::int64_t> bandTop_;          // bands_ + 1 cuts
     std::vector<std::uint8_t> rowBand_;          // the band of each row of the picture
     std::vector<std::vector<std::vector<Entry>>> lists_;  // [run of elements][band]
+    // Crosses: the centres in the order added, then each run's centres sorted by row,
+    // those that cannot reach the picture left out. Run r's crosses of row y (counted
+    // from crossTop_) are sorted_[rowStarts_[r][y - crossTop_] .. rowStarts_[r][y - crossTop_ + 1]).
+    std::vector<Point> centres_, sorted_;
+    std::vector<std::vector<std::uint32_t>> rowStarts_;
+    std::int64_t crossTop_ = 0, crossRows_ = 0;
+    std::size_t runs_ = 1;
     std::vector<Canvas> views_;
     std::unique_ptr<Crew> crew_;
 };

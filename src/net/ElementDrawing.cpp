@@ -48,12 +48,9 @@ void DrawPoleCross(Canvas& image1, Point p, TColor poleColor)
 {
     const TColor saved = image1.PenColor();
     image1.SetPenColor(poleColor);
-    image1.MoveTo(p.x - 8, p.y);
-    image1.LineTo(p.x + 8, p.y);
-    image1.MoveTo(p.x, p.y - 8);
-    image1.LineTo(p.x, p.y + 8);
-    image1.MoveTo(p.x, p.y);
-    image1.SetPixel(p.x, p.y, image1.PenColor());
+    // The lines from p.x - 8 to p.x + 8 and p.y - 8 to p.y + 8, then the centre pixel in
+    // the pen's colour.
+    image1.Crosses({&p, 1}, kPoleArm, image1.PenColor());
     image1.SetPenColor(saved);
 }
 

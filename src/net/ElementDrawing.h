@@ -4,6 +4,7 @@
 // keep what the shared state keeps of it, and draw; the banded plotting of measurement
 // files works out the places of many elements at once and draws each band of the
 // picture on a thread of its own. Either way the pixels come from these functions.
+#include <cstdint>
 #include <span>
 
 #include "geometry/NetProjection.h"
@@ -22,6 +23,9 @@ struct ArrowStrokes {
 // The arrow of the lineation (Q, KL): large for gt exactly 0, small otherwise; outward
 // (normal slip) or inward (reverse slip).
 ArrowStrokes ArrowOf(const NetGeometry& net, double Q, double KL, double gt, bool outward);
+
+// How far a pole cross's lines start from its centre.
+inline constexpr std::int32_t kPoleArm = 8;
 
 // The pole cross at p: +-8-pixel arms in poleColor with the pen's width, then the centre
 // pixel; the pen colour is left as it was and the position ends at p.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "raster/CrossStroke.h"
 #include "raster/LineStroke.h"
 #include "raster/ShapeSpans.h"
 #include "raster/SpanWriter.h"
@@ -163,6 +164,13 @@ void Canvas::PolylineTo(std::span<const Point> points)
         StrokeLine(rows, pen, penWidth_, pos_, to);
         pos_ = to;
     }
+}
+
+void Canvas::Crosses(std::span<const Point> centres, std::int32_t arm, TColor centreColour)
+{
+    if (centres.empty()) return;
+    StrokeCrosses(Rows(), PenOf(*this), penWidth_, centres, arm, ToPixel(centreColour & 0xFFFFFF));
+    pos_ = centres.back();
 }
 
 void Canvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)

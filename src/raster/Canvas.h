@@ -104,6 +104,10 @@ public:
     void LineTo(std::int32_t x, std::int32_t y);
     // LineTo each point in turn; the position ends at the last one.
     void PolylineTo(std::span<const Point> points);
+    // For each centre c in turn, pixel for pixel what MoveTo(c.x - arm, c.y),
+    // LineTo(c.x + arm, c.y), MoveTo(c.x, c.y - arm), LineTo(c.x, c.y + arm), MoveTo(c.x, c.y),
+    // SetPixel(c.x, c.y, centreColour) draw; the position ends at the last centre.
+    void Crosses(std::span<const Point> centres, std::int32_t arm, TColor centreColour);
 
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);

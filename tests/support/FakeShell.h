@@ -26,6 +26,7 @@ public:
     std::vector<std::string> messages, ioErrors, refusals, popupMenus, shellOpened;
     std::vector<int> gaugeSeen;  // Gauge1 as the refreshes show it change, when a form is attached
     const int* gauge = nullptr;
+    std::function<void()> onRefresh;  // called at every refresh, after gaugeSeen
 
     ModalResult ShowModal(DialogModel& dialog) override
     {
@@ -75,6 +76,7 @@ public:
     void Refresh() override
     {
         if (gauge && *gauge != lastGauge) gaugeSeen.push_back(lastGauge = *gauge);
+        if (onRefresh) onRefresh();
     }
 
     MemoryClipboard clipboard;

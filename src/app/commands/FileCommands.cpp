@@ -8,8 +8,11 @@
 // for the list (and keeps the catches the cone selection saves), the second keeps only
 // the chosen entries' records. Neither holds the file, so a few bytes a record is all
 // they need however long it is.
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <span>
+#include <vector>
 
 #include "app/TForm1.h"
 #include "files/ConeSelection.h"
@@ -17,6 +20,7 @@
 #include "files/ListingTable.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
+#include "geometry/Orientation.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
 #include "net/ElementBatch.h"
@@ -45,14 +49,32 @@ void TForm1::PlotFile(DataKind kind)
     // The elements are drawn a batch at a time on every core. The gauge counts record by
     // record, and whenever it moves the batch is drawn first, so every picture a refresh
     // shows is the one the records so far leave, as when they were drawn one by one.
+    // Between two moves of the gauge nothing but the records themselves can change, so
+    // the records in use up to the next move go to the batch together.
     ElementBatch batch(*this, kind, ElementStyle::Plotted);
-    const std::optional<FileError> error =
-        ForEachRecord(reader, [&](const MeasurementRecord& record, std::size_t i, std::size_t n) {
-            SetGauge(ProgressPercent(i + 1, n));
-            if (record.InUse()) batch.Add(record.q, record.kl);
-        });
+    const std::size_t n = reader.RecordCount();
+    // The gauge moves before record number `gaugeMoves` (counted from 1) is drawn.
+    std::size_t gaugeMoves = NextProgressChange(0, n);
+    std::vector<Orientation> inUse;
+    for (std::span<const MeasurementRecord> block; !(block = reader.NextBlock()).empty();) {
+        const std::size_t first = reader.Position() - block.size();  // records before the block
+        for (std::size_t i = first; i < first + block.size();) {
+            if (i + 1 == gaugeMoves) {
+                SetGauge(ProgressPercent(gaugeMoves, n));
+                gaugeMoves = NextProgressChange(gaugeMoves, n);
+            }
+            const std::size_t end = std::min(first + block.size(), gaugeMoves - 1);
+            inUse.clear();
+            for (; i < end; ++i) {
+                const MeasurementRecord& record = block[i - first];
+                if (record.InUse()) inUse.push_back({record.q, record.kl});
+            }
+            batch.Add(inUse);
+        }
+    }
+    reader.Close();
     batch.Flush();
-    if (error) IoError(error->Message());
+    if (const std::optional<FileError>& error = reader.Error()) IoError(error->Message());
 }
 
 void TForm1::N47Click() { PlotFile(DataKind::Poles); }
