@@ -75,7 +75,8 @@ private:
         template <class U>
         PageAligned(const PageAligned<U>&) noexcept {}
         T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
-        void deallocate(T* p, std::size_t n) noexcept { ::operator delete(p, n * sizeof(T), kAlignment); }
+        // Unsized: clang declares the sized aligned delete only with -fsized-deallocation.
+        void deallocate(T* p, std::size_t) noexcept { ::operator delete(p, kAlignment); }
         friend bool operator==(const PageAligned&, const PageAligned&) = default;
     };
 
