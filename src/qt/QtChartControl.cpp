@@ -21,14 +21,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/ModelText.h"
+
 namespace geoskop {
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // The toolbar's pictures, drawn here: a hammer, vertical bars, a line, a disk.
 QIcon Drawn(void (*paint)(QPainter&))
@@ -147,7 +144,7 @@ QtChartControl::~QtChartControl() = default;
 void QtChartControl::SetTitle(ChartTitle where, const std::string& text)
 {
     titles_[static_cast<std::size_t>(where)] = Q(text);
-    Rebuild();
+    ApplyTitles();
 }
 
 void QtChartControl::BeginTransfer(int series, int points)
@@ -219,7 +216,6 @@ void QtChartControl::Rebuild()
 {
     // The axes stay; only the series are made anew.
     chart_->removeAllSeries();
-    chart_->setTitle(titles_[static_cast<std::size_t>(ChartTitle::Top)]);
 
     const std::size_t points = shown_.empty() ? 0 : shown_.front().size();
     QStringList categories;
@@ -228,37 +224,51 @@ void QtChartControl::Rebuild()
         xAxis_->clear();
         xAxis_->append(categories);
     }
-    xAxis_->setTitleText(titles_[static_cast<std::size_t>(ChartTitle::Bottom)]);
     double top = 0;
     for (const auto& s : shown_)
         for (double v : s) top = std::max(top, v);
     yAxis_->setRange(0, top > 0 ? top : 100);
     yAxis_->applyNiceNumbers();
-    yAxis_->setTitleText(titles_[static_cast<std::size_t>(ChartTitle::Left)]);
 
-    const QStringList names = SeriesNames(titles_[static_cast<std::size_t>(ChartTitle::Top)],
-                                          static_cast<int>(shown_.size()));
     if (kind_ == Kind::Bars) {
         auto* bars = new QBarSeries();
-        for (std::size_t s = 0; s < shown_.size(); ++s) {
-            auto* set = new QBarSet(names[static_cast<qsizetype>(s)]);
-            for (double v : shown_[s]) set->append(v);
+        for (const auto& s : shown_) {
+            auto* set = new QBarSet(QString());
+            for (double v : s) set->append(v);
             bars->append(set);
         }
         chart_->addSeries(bars);
         bars->attachAxis(xAxis_);
         bars->attachAxis(yAxis_);
     } else {
-        for (std::size_t s = 0; s < shown_.size(); ++s) {
+        for (const auto& s : shown_) {
             auto* line = new QLineSeries();
-            line->setName(names[static_cast<qsizetype>(s)]);
-            for (std::size_t p = 0; p < shown_[s].size(); ++p) line->append(static_cast<double>(p), shown_[s][p]);
+            for (std::size_t p = 0; p < s.size(); ++p) line->append(static_cast<double>(p), s[p]);
             chart_->addSeries(line);
             line->attachAxis(xAxis_);
             line->attachAxis(yAxis_);
         }
     }
     FillEditor();
+    ApplyTitles();
+}
+
+// The titles, and the series' names the top title gives, without making the series anew.
+void QtChartControl::ApplyTitles()
+{
+    const QString& top = titles_[static_cast<std::size_t>(ChartTitle::Top)];
+    chart_->setTitle(top);
+    xAxis_->setTitleText(titles_[static_cast<std::size_t>(ChartTitle::Bottom)]);
+    yAxis_->setTitleText(titles_[static_cast<std::size_t>(ChartTitle::Left)]);
+    const QStringList names = SeriesNames(top, static_cast<int>(shown_.size()));
+    const QList<QAbstractSeries*> series = chart_->series();
+    if (kind_ == Kind::Bars && !series.isEmpty()) {
+        const QList<QBarSet*> sets = static_cast<QBarSeries*>(series.front())->barSets();
+        for (qsizetype s = 0; s < sets.size(); ++s) sets[s]->setLabel(names[s]);
+    } else {
+        for (qsizetype s = 0; s < series.size(); ++s) series[s]->setName(names[s]);
+    }
+    editor_->setVerticalHeaderLabels(names);
 }
 
 void QtChartControl::FillEditor()
@@ -267,8 +277,6 @@ void QtChartControl::FillEditor()
     const int columns = shown_.empty() ? 0 : static_cast<int>(shown_.front().size());
     editor_->setRowCount(rows);
     editor_->setColumnCount(columns);
-    QStringList names = SeriesNames(titles_[static_cast<std::size_t>(ChartTitle::Top)], rows);
-    editor_->setVerticalHeaderLabels(names);
     QStringList columnNames;
     for (int p = 0; p < columns; ++p) columnNames << QString::number(p + 1);
     editor_->setHorizontalHeaderLabels(columnNames);

@@ -65,6 +65,7 @@ public:
 
 private:
     void Rebuild();
+    void ApplyTitles();
     void FillEditor();
     void AskAndSavePng();
 
