@@ -54,13 +54,6 @@ void GuideBrowser::FitPictures()
             QSize natural;
             if (data.canConvert<QImage>()) natural = data.value<QImage>().size();
             if (natural.isEmpty() && data.canConvert<QPixmap>()) natural = data.value<QPixmap>().size();
-            if (natural.isEmpty()) {
-                const QVariant loaded = loadResource(QTextDocument::ImageResource, QUrl(image.name()));
-                QImage img;
-                if (loaded.canConvert<QImage>()) img = loaded.value<QImage>();
-                if (img.isNull() && loaded.userType() == QMetaType::QByteArray) img.loadFromData(loaded.toByteArray());
-                natural = img.size();
-            }
             if (natural.isEmpty()) continue;
             const int width = std::min(natural.width(), room);
             if (static_cast<int>(image.width()) == width) continue;
@@ -167,7 +160,7 @@ HelpWindow::HelpWindow(std::vector<GuideDocument> documents, QWidget* parent)
     }
 }
 
-void HelpWindow::Open(const QString& path)
+void HelpWindow::Open(const QString& path, const QString& fragment)
 {
     const QFileInfo info(path);
     if (!info.isFile()) {
@@ -176,7 +169,9 @@ void HelpWindow::Open(const QString& path)
     }
     // The document's folder is where its pictures are looked for.
     browser_.setSearchPaths({info.absolutePath()});
-    browser_.setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::MarkdownResource);
+    QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    if (!fragment.isEmpty()) url.setFragment(fragment);
+    browser_.setSource(url, QTextDocument::MarkdownResource);
 }
 
 void HelpWindow::BuildContents()
@@ -284,14 +279,7 @@ void HelpWindow::FollowLink(const QUrl& url)
         return;
     }
     if (target.isLocalFile() && target.toLocalFile().endsWith(QLatin1String(".md"), Qt::CaseInsensitive)) {
-        QUrl file = target;
-        file.setFragment(QString());
-        if (!QFileInfo(file.toLocalFile()).isFile()) {
-            status_.setText(QStringLiteral("ΔΕΝ ΒΡΕΘΗΚΕ ΤΟ ΑΡΧΕΙΟ : ") + file.toLocalFile());
-            return;
-        }
-        browser_.setSearchPaths({QFileInfo(file.toLocalFile()).absolutePath()});
-        browser_.setSource(target, QTextDocument::MarkdownResource);
+        Open(target.toLocalFile(), target.fragment());
         return;
     }
     // Anything else (a picture, a session script) as the desktop opens it.

@@ -46,7 +46,7 @@ public:
     explicit HelpWindow(std::vector<GuideDocument> documents, QWidget* parent = nullptr);
 
     // Shows a Markdown file (any file, not only one of the chooser's).
-    void Open(const QString& path);
+    void Open(const QString& path, const QString& fragment = QString());
     // Jumps to the heading whose anchor is `anchor`; false when there is none.
     bool ScrollToAnchor(const QString& anchor);
     // Finds the next (or previous) occurrence of the search text after the cursor,
