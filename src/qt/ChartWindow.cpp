@@ -1,4 +1,3 @@
-#include "qt/MessageBoxes.h"
 #include "qt/ChartWindow.h"
 
 #include <QLabel>
@@ -6,26 +5,13 @@
 
 #include "app/TForm8.h"
 #include "qt/Fonts.h"
+#include "qt/MessageBoxes.h"
+#include "qt/ModelText.h"
 #include "qt/QtChartControl.h"
 
 namespace geoskop {
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-void Place(QWidget* w, const Bounds& b)
-{
-    if (b.w > 0 && b.h > 0) {
-        w->setGeometry(b.x, b.y, b.w, b.h);
-    } else {
-        w->move(b.x, b.y);
-        w->adjustSize();
-    }
-}
 
 // The frame of a dialog border: the designed size is the outer one.
 constexpr int kFrameWidth = 8;
@@ -47,7 +33,7 @@ ChartWindow::ChartWindow(TForm8& form, QtChartControl* chart, QWidget* parent)
     if (chart_) {
         QWidget* panel = chart_->Panel();
         panel->setParent(this);
-        Place(panel, form.Chartfx1);
+        Place(*panel, form.Chartfx1);
         panel->show();
     }
     button1_ = new QPushButton(this);
@@ -76,7 +62,7 @@ ChartWindow::~ChartWindow()
 void ChartWindow::Sync()
 {
     button1_->setText(Q(form_.Button1.caption));
-    Place(button1_, form_.Button1.bounds);
+    Place(*button1_, form_.Button1.bounds);
     const LabelControl* models[] = {&form_.Label1, &form_.Label2, &form_.Label3};
     for (int i = 0; i < 3; ++i) {
         // The labels size themselves to their texts, as designed; our font is a little

@@ -23,16 +23,12 @@
 #include "dialogs/DualListDlg.h"
 #include "qt/Fonts.h"
 #include "qt/MessageBoxes.h"
+#include "qt/ModelText.h"
 #include "net/ProgramArt.h"
 
 namespace geoskop {
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // A label that acts as a button: the About box's link.
 class LinkLabel final : public QLabel {
@@ -47,15 +43,6 @@ protected:
     }
 };
 
-void Place(QWidget& w, const Bounds& b)
-{
-    if (b.w > 0 && b.h > 0) {
-        w.setGeometry(b.x, b.y, b.w, b.h);
-    } else {
-        w.adjustSize();
-        w.move(b.x, b.y);
-    }
-}
 
 // A list box over the model's items: the view asks for the texts of the rows it shows,
 // so a list of millions of entries costs the window no item of its own.

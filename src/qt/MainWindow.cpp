@@ -8,17 +8,13 @@
 #include <QSignalBlocker>
 
 #include "qt/Fonts.h"
+#include "qt/ModelText.h"
 #include "net/ProgramArt.h"
 #include "raster/CrossCursor.h"
 
 namespace geoskop {
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 void SetText(QLabel& label, const std::string& text)
 {

@@ -16,16 +16,12 @@
 #include "qt/MainWindow.h"
 #include "qt/MenuView.h"
 #include "qt/MessageBoxes.h"
+#include "qt/ModelText.h"
 #include "qt/QtChartControl.h"
 
 namespace geoskop {
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Message boxes carry the program's name, as the platform's own message boxes do.
 const QString kTitle = QStringLiteral("ΓΕΩΣΚΟΠ");
@@ -57,14 +53,17 @@ ModalResult QtShell::Ask(const std::string& text, const std::string& caption)
 
 bool QtShell::OpenFile(FileDialogModel& dialog)
 {
-    if (!RunFileDialog(dialog, false, Parent(), lastFolder_)) return false;
-    lastFolder_ = QFileInfo(Q(dialog.fileName)).absolutePath();
-    return true;
+    return RunFileDialogInLastFolder(dialog, false);
 }
 
 bool QtShell::SaveFile(FileDialogModel& dialog)
 {
-    if (!RunFileDialog(dialog, true, Parent(), lastFolder_)) return false;
+    return RunFileDialogInLastFolder(dialog, true);
+}
+
+bool QtShell::RunFileDialogInLastFolder(FileDialogModel& dialog, bool save)
+{
+    if (!RunFileDialog(dialog, save, Parent(), lastFolder_)) return false;
     lastFolder_ = QFileInfo(Q(dialog.fileName)).absolutePath();
     return true;
 }

@@ -39,6 +39,8 @@ public:
 
 private:
     QWidget* Parent() const;
+    // The file dialogs start in the folder of the last file chosen.
+    bool RunFileDialogInLastFolder(FileDialogModel& dialog, bool save);
 
     MainWindow* window_ = nullptr;
     // The modal window that the file dialogs and message boxes open over while it is up.
