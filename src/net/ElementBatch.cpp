@@ -276,14 +276,6 @@ void ElementBatch::Place(std::size_t first, std::size_t end, std::vector<std::ve
             for (const Point p : {a.p1, a.p2, a.p3, a.p4}) reach(p.y, std::int64_t{p.y} + 1 + across);
         };
         switch (info_->shape) {
-        case KindShape::PoleCross: {
-            const Point p = ProjectToNet(net, q, kl);
-            e.cross = p;
-            e.crossed = true;
-            e.lastProjected = e.lastPosition = p;
-            reach(std::int64_t{p.y} - 8, std::int64_t{p.y} + 8 + across);
-            break;
-        }
         case KindShape::NormalArrow:
         case KindShape::ReverseArrow:
             if (style_ != ElementStyle::Plotted) dot(ProjectToNet(net, q, kl));
@@ -298,11 +290,10 @@ void ElementBatch::Place(std::size_t first, std::size_t end, std::vector<std::ve
             arrow(ArrowOf(net, q, kl, 1.0, false));
             break;
         }
+        case KindShape::PoleCross:  // PlaceCrosses
         case KindShape::GreatCircle:
             break;
         }
-        e.top = top;
-        e.bottom = bottom;
         const int last = BandOf(bottom - 1);
         for (int b = BandOf(top); b <= last; ++b) lists[b].push_back({static_cast<std::uint32_t>(i), 0, 0});
     }
@@ -429,7 +420,6 @@ void ElementBatch::DrawBand(int band)
             }
             for (int d = 0; d < e.dotCount; ++d) DrawDot(view, e.dots[d]);
             for (int a = 0; a < e.arrowCount; ++a) DrawArrow(view, e.arrows[a], look_.drawColor);
-            if (e.crossed) DrawPoleCross(view, e.cross, look_.poleColor);
         }
     }
 }

@@ -48,16 +48,8 @@ public:
     // colours and with the pen the form has at this moment.
     void Add(double q, double kl)
     {
-        if (!info_) return;  // a kind code of no kind draws nothing
-        const Look now = LookNow();
-        if (waiting_.empty()) {
-            look_ = now;
-        } else if (!(now == look_)) {
-            Flush();
-            look_ = now;
-        }
-        waiting_.push_back({q, kl});
-        if (waiting_.size() >= limit_) Flush();
+        const Orientation one{q, kl};
+        Add(std::span(&one, 1));
     }
     // Each of the measurements in turn, as Add(q, kl) would add it: all of them in the
     // colours and with the pen the form has at this moment.
@@ -92,11 +84,8 @@ private:
     struct Element {
         Point dots[2];
         ArrowStrokes arrows[2];
-        Point cross;
         Point dot;  // of a great circle, drawn after its line
         std::uint8_t dotCount = 0, arrowCount = 0;
-        bool crossed = false;
-        std::int64_t top = 0, bottom = 0;  // the rows it can reach, bottom excluded
         Point lastProjected, lastPosition;
     };
     // In one band's list: an element, or for a great circle the stretch of lines
