@@ -6,15 +6,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// Four points at a time where the processor can, chosen when the program runs.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define GEOSKOP_QUADS 1
-#include <immintrin.h>
-#else
-#define GEOSKOP_QUADS 0
-#endif
-
 #include "geometry/Angles.h"
+#include "geometry/FastArithmetic.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
 
@@ -41,10 +34,7 @@ struct ParameterTable {
     }
 };
 
-// Closer than this to a half pixel, a coordinate of the fast arithmetic below is rounded
-// the reference way.
-constexpr double kTieMargin = 1.0 / 4096;
-// Dip directions beyond this take the reference way: the fast arithmetic leaves out the
+// Dip directions beyond this take the plain formula: the fast arithmetic leaves out the
 // rounding of phi + alpha, which grows with |alpha|.
 constexpr double kFastTrendLimit = 1e5;
 
@@ -54,7 +44,7 @@ const ParameterTable& Parameters()
     return table;
 }
 
-// The points of a great circle by the geometry the reference formula stands for. The
+// The points of a great circle by the geometry the plain formula stands for. The
 // line at t has direction cos b (strike) + sin b (dip line), plunge i with
 // sin i = z = sin b sin delta, and its trend lies phi from the dip direction with
 // tan phi = cos b / (sin b cos delta); the equal-area radius sqrt(2) R sin((pi/2 - i) / 2)
@@ -63,11 +53,11 @@ const ParameterTable& Parameters()
 //   y = cy - R (sin b cos delta sin alpha + cos b cos alpha) / sqrt(1 + z),
 // products and sums only (1 / sqrt(1 + z), with 1 + z in [1, 2], is a cubic refined by
 // two Newton steps, relative error below 1e-12), two points at a time. For a dip of 0 to
-// 90 degrees (cos delta > 0, z in [0, 1]) it agrees with the reference to far better
+// 90 degrees (cos delta > 0, z in [0, 1]) it agrees with the plain formula to far better
 // than kTieMargin of a pixel: the worst, some 1e-6, right at the centre of a vertical
-// plane, where the reference's arcsine loses half its digits. Where a coordinate comes
+// plane, where the plain formula's arcsine loses half its digits. Where a coordinate comes
 // closer than kTieMargin to a half pixel its rounding is not trusted, and the caller
-// works that point out the reference way.
+// works that point out by the plain formula.
 class FastPlane {
 public:
     FastPlane(const NetGeometry& net, const GreatCirclePlane& plane)
@@ -104,7 +94,7 @@ public:
         const __m128d north = _mm_add_pd(_mm_mul_pd(sb, _mm_set1_pd(north1_)), _mm_mul_pd(cb, _mm_set1_pd(north2_)));
         const __m128d x = _mm_add_pd(_mm_set1_pd(cx_), _mm_mul_pd(east, scale));
         const __m128d y = _mm_sub_pd(_mm_set1_pd(cy_), _mm_mul_pd(north, scale));
-        const __m128d shift = _mm_set1_pd(kShift);
+        const __m128d shift = _mm_set1_pd(kRoundShift);
         const __m128d rx = _mm_sub_pd(_mm_add_pd(x, shift), shift);
         const __m128d ry = _mm_sub_pd(_mm_add_pd(y, shift), shift);
         const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
@@ -124,8 +114,8 @@ public:
             for (int step = 0; step < 2; ++step) scale = scale * (1.5 - 0.5 * s * (scale * scale));
             const double x = cx_ + (sinB[k] * east1_ - cosB[k] * east2_) * scale;
             const double y = cy_ - (sinB[k] * north1_ + cosB[k] * north2_) * scale;
-            const double rx = (x + kShift) - kShift;
-            const double ry = (y + kShift) - kShift;
+            const double rx = NearestWhole(x);
+            const double ry = NearestWhole(y);
             if (std::abs(x - rx) > 0.5 - kTieMargin || std::abs(y - ry) > 0.5 - kTieMargin) nearTie |= 1 << k;
             out[k] = {static_cast<std::int32_t>(rx), static_cast<std::int32_t>(ry)};
         }
@@ -173,8 +163,6 @@ private:
     static constexpr double kCubic1 = -1.2751534574297314;
     static constexpr double kCubic2 = 0.5207382416488983;
     static constexpr double kCubic3 = -0.08281461897219419;
-    // Adding and taking away 1.5 * 2^52 rounds any |x| < 2^51 to a whole number, ties to even.
-    static constexpr double kShift = 6755399441055744.0;
 
     double east1_, east2_, north1_, north2_, cx_, cy_, sinDelta_;
 };
@@ -232,12 +220,6 @@ __attribute__((target("avx2,fma"))) void TraceQuads(const NetGeometry& net, cons
     const FastPlane fast(net, plane);
     TraceFast<4>(net, plane, points,
                  [&](const double* sinB, const double* cosB, NetPoint* out) { return fast.Quad(sinB, cosB, out); });
-}
-
-bool QuadsAvailable()
-{
-    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return available;
 }
 #endif
 

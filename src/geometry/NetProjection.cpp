@@ -2,15 +2,8 @@
 
 #include <cmath>
 
-// Four projections at a time where the processor can, chosen when the program runs.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define GEOSKOP_PROJECT_QUADS 1
-#include <immintrin.h>
-#else
-#define GEOSKOP_PROJECT_QUADS 0
-#endif
-
 #include "geometry/Angles.h"
+#include "geometry/FastArithmetic.h"
 #include "geometry/Round.h"
 
 namespace geoskop {
@@ -28,19 +21,9 @@ NetGeometry NetGeometry::ForPicture(std::int32_t width, std::int32_t height)
 
 namespace {
 
-// Closer than this to a half pixel, a coordinate of the fast arithmetic is rounded the
-// reference way.
-constexpr double kTieMargin = 1.0 / 4096;
-// Angles beyond this (radians) take the reference way: the reduction below is exact only
+// Angles beyond this (radians) take the plain formula: the reduction below is exact only
 // for fewer than 2^20 quarter turns.
 constexpr double kFastAngleLimit = 1e5;
-
-// x rounded to a whole number, ties to even, for |x| < 2^51.
-double NearestWhole(double x)
-{
-    constexpr double kShift = 6755399441055744.0;
-    return (x + kShift) - kShift;
-}
 
 struct SineCosine {
     double sin, cos;
@@ -131,7 +114,7 @@ NetPoint ProjectToNet(const NetGeometry& net, double q, double kl)
 
 namespace {
 
-#if GEOSKOP_PROJECT_QUADS
+#if GEOSKOP_QUADS
 // ProjectToNet's fast arithmetic for four orientations at once: the same reduction and
 // series (with fused multiply-adds, which only make them closer), the same margin around
 // half pixels. A lane that falls outside the fast range or near a tie, or holds no
@@ -186,7 +169,7 @@ private:
     {
         // x * 2 / pi rounded to a whole number, which then sits in the low bits of the
         // shifted sum (its quadrant in the lowest two, also when negative).
-        const __m256d shift = _mm256_set1_pd(6755399441055744.0);
+        const __m256d shift = _mm256_set1_pd(kRoundShift);
         const __m256d shifted = _mm256_add_pd(_mm256_mul_pd(x, _mm256_set1_pd(0.63661977236758134308)), shift);
         const __m256d turns = _mm256_sub_pd(shifted, shift);
         __m256d r = _mm256_fnmadd_pd(turns, _mm256_set1_pd(1.57079632673412561417e+00), x);
@@ -219,11 +202,6 @@ private:
     }
 };
 
-bool QuadsAvailable()
-{
-    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return available;
-}
 #endif
 
 void ProjectSingles(const NetGeometry& net, std::span<const Orientation> in, NetPoint* out)
@@ -231,7 +209,7 @@ void ProjectSingles(const NetGeometry& net, std::span<const Orientation> in, Net
     for (std::size_t i = 0; i < in.size(); ++i) out[i] = ProjectToNet(net, in[i].q, in[i].kl);
 }
 
-#if GEOSKOP_PROJECT_QUADS
+#if GEOSKOP_QUADS
 __attribute__((target("avx2,fma"))) void ProjectQuads(const NetGeometry& net, std::span<const Orientation> in,
                                                       NetPoint* out)
 {
@@ -245,7 +223,7 @@ __attribute__((target("avx2,fma"))) void ProjectQuads(const NetGeometry& net, st
 
 void ProjectToNet(const NetGeometry& net, std::span<const Orientation> in, NetPoint* out)
 {
-#if GEOSKOP_PROJECT_QUADS
+#if GEOSKOP_QUADS
     if (QuadsAvailable()) {
         ProjectQuads(net, in, out);
         return;
@@ -261,7 +239,7 @@ bool ProjectToNetWith(ProjectInstructions instructions, const NetGeometry& net, 
         ProjectSingles(net, in, out);
         return true;
     }
-#if GEOSKOP_PROJECT_QUADS
+#if GEOSKOP_QUADS
     if (QuadsAvailable()) {
         ProjectQuads(net, in, out);
         return true;

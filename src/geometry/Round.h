@@ -16,14 +16,17 @@ inline constexpr std::int32_t kRoundLimit = 1 << 30;
 // NaN and values at or beyond the limits.
 std::int32_t RoundOutside(double x);
 
+// x rounded to a whole number, ties to even, for |x| < 2^51: adding and taking away
+// 1.5 * 2^52 leaves a double of no fraction bits, rounded to nearest with ties to even
+// exactly as the default floating-point environment rounds.
+inline constexpr double kRoundShift = 6755399441055744.0;
+constexpr double NearestWhole(double x) { return (x + kRoundShift) - kRoundShift; }
+
 inline std::int32_t Round(double x)
 {
-    // Every pixel is rounded here, so the common case is inline: adding and taking away
-    // 1.5 * 2^52 leaves a double of no fraction bits, rounded to nearest with ties to even
-    // exactly as the default floating-point environment rounds (for |x| < 2^51).
+    // Every pixel is rounded here, so the common case is inline.
     if (x > -kRoundLimit && x < kRoundLimit) {
-        constexpr double kShift = 6755399441055744.0;
-        return static_cast<std::int32_t>((x + kShift) - kShift);
+        return static_cast<std::int32_t>(NearestWhole(x));
     }
     return RoundOutside(x);
 }
