@@ -94,7 +94,6 @@ void StrokeLong(const PixelRows& rows, PenOp pen, int penWidth, Point a, Point b
         return;
     }
     const std::int64_t D = xMajor ? adx : ady;
-    if (D == 0) return;
     // One step along each axis, in pixels of the store; the pen's extra pixels lie one
     // step across (below or to the right), whichever way the line runs.
     const std::int64_t stepX = dx < 0 ? -1 : 1;

@@ -28,26 +28,6 @@ inline void StrokeLine(const PixelRows& rows, PenOp pen, int penWidth, Point a, 
             if ((dx | dy) != 0 && rows.Holds(a.x, a.y)) pen.Apply(rows.Row(a.y)[a.x]);
             return;
         }
-        // Along a row or a column and inside the window, as the arms of a pole cross: the
-        // run from a up to b, b excluded.
-        if (dy == 0 && a.y >= rows.top && a.y < rows.bottom && a.x >= 0 && b.x >= -1 && a.x < rows.width &&
-            b.x <= rows.width) {
-            // (Distinct pixels under one pen: the direction does not matter.)
-            std::uint32_t* const row = rows.Row(a.y);
-            if (dx > 0) {
-                ApplyRun(row + a.x, dx, pen);
-            } else {
-                ApplyRun(row + b.x + 1, -dx, pen);
-            }
-            return;
-        }
-        if (dx == 0 && a.x >= 0 && a.x < rows.width && a.y >= rows.top && b.y >= rows.top - 1 && a.y < rows.bottom &&
-            b.y <= rows.bottom) {
-            std::uint32_t* p = rows.Row(a.y) + a.x;
-            const std::int64_t step = dy > 0 ? rows.stride : -rows.stride;
-            for (std::int64_t n = dy > 0 ? dy : -dy; n > 0; --n, p += step) pen.Apply(*p);
-            return;
-        }
     }
     StrokeLong(rows, pen, penWidth, a, b);
 }
