@@ -11,6 +11,15 @@ namespace {
 
 std::int32_t Held(std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
 
+// A cross any part of which may lie outside the window: its two lines, clipped, then the
+// centre.
+void CrossByLines(const PixelRows& rows, PenOp pen, int penWidth, Point c, std::int64_t arm, std::uint32_t centre)
+{
+    StrokeLine(rows, pen, penWidth, {Held(c.x - arm), c.y}, {Held(c.x + arm), c.y});
+    StrokeLine(rows, pen, penWidth, {c.x, Held(c.y - arm)}, {c.x, Held(c.y + arm)});
+    if (rows.Holds(c.x, c.y)) rows.Row(c.y)[c.x] = centre;
+}
+
 // A cross that lies wholly in the window, at `at` in the store: the row arm's runs
 // (one a pen row, as the line of a wide pen adds its rows below), then the column arm
 // with the pen's extra columns to the right of each pixel, then the centre. With no
@@ -55,9 +64,7 @@ void Crosses(const PixelRows& rows, PenOp pen, std::span<const Point> centres, s
             Inside<store, width, fixedArm>(rows.Row(c.y) + c.x, rows.stride, pen, arm, centre);
             continue;
         }
-        StrokeLine(rows, pen, width, {Held(c.x - arm), c.y}, {Held(c.x + arm), c.y});
-        StrokeLine(rows, pen, width, {c.x, Held(c.y - arm)}, {c.x, Held(c.y + arm)});
-        if (rows.Holds(c.x, c.y)) rows.Row(c.y)[c.x] = centre;
+        CrossByLines(rows, pen, width, c, arm, centre);
     }
 }
 
@@ -89,11 +96,7 @@ void StrokeCrosses(const PixelRows& rows, PenOp pen, int penWidth, std::span<con
               : CrossesOfAnyArm<false, 2>(rows, pen, centres, arm, centre);
         return;
     }
-    for (const Point c : centres) {
-        StrokeLine(rows, pen, penWidth, {Held(std::int64_t{c.x} - arm), c.y}, {Held(std::int64_t{c.x} + arm), c.y});
-        StrokeLine(rows, pen, penWidth, {c.x, Held(std::int64_t{c.y} - arm)}, {c.x, Held(std::int64_t{c.y} + arm)});
-        if (rows.Holds(c.x, c.y)) rows.Row(c.y)[c.x] = centre;
-    }
+    for (const Point c : centres) CrossByLines(rows, pen, penWidth, c, arm, centre);
 }
 
 }  // namespace geoskop
