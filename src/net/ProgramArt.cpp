@@ -26,7 +26,7 @@ void GreatCircle(Canvas& c, const NetGeometry& net, double q, double kl)
     PlaneTraceBuffer points;
     TraceGreatCircle(net, q, kl, points);
     c.MoveTo(points.front().x, points.front().y);
-    for (const NetPoint& p : points) c.LineTo(p.x, p.y);
+    c.PolylineTo(points);
 }
 
 void DrawNet(Canvas& c, const NetGeometry& net)
