@@ -1,7 +1,7 @@
 // The arithmetic of the structural analyses: the friction point, the composition of
 // forces, the three stages of the wedge and the focal-mechanism construction.
 //
-// Expected numbers come from tests/analyses_reference.py, a step-by-step working in
+// Expected numbers come from tests/analyses_expected.py, a step-by-step working in
 // plain Python (with a few closed-form cross-checks of its own); its printed output is
 // copied here. Texts are the program's message and label texts.
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // of forces, the wedge with water and anchors, and the focal mechanism, checked on the
 // transcript, the window's state and the picture.
 //
-// The numbers in the expected messages come from tests/analyses_reference.py (see
+// The numbers in the expected messages come from tests/analyses_expected.py (see
 // tests/analyses_test.cpp), not from the program.
 #include <gtest/gtest.h>
 
@@ -649,7 +649,7 @@ TEST(ScriptFocal, TheDefaultConstructionWithItsColours)
                                               "show PickedIndex \"1\"\n"))
         << actual.Transcript();
 
-    // The construction of 356 / 36 at rake 108 (worked out in analyses_reference.py), drawn with the
+    // The construction of 356 / 36 at rake 108 (worked out in analyses_expected.py), drawn with the
     // primitives: fault, S, fault again, Pf, M, B, A, X1, X2.
     TForm1& f = expected.Form();
     struct L {
