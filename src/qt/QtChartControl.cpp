@@ -87,8 +87,14 @@ QStringList SeriesNames(const QString& topTitle, int count)
 
 }  // namespace
 
-QtChartControl::QtChartControl() : panel_(std::make_unique<QWidget>())
+QtChartControl::QtChartControl() = default;
+
+QtChartControl::~QtChartControl() = default;
+
+void QtChartControl::Build()
 {
+    if (panel_) return;
+    panel_ = std::make_unique<QWidget>();
     panel_->setObjectName("Chartfx1");
     auto* layout = new QVBoxLayout(panel_.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -112,7 +118,8 @@ QtChartControl::QtChartControl() : panel_(std::make_unique<QWidget>())
     barsAction_->setCheckable(true);
     linesAction_ = toolBar_->addAction(Drawn(PaintLines), QStringLiteral("ΓΡΑΜΜΕΣ"));
     linesAction_->setCheckable(true);
-    linesAction_->setChecked(true);
+    barsAction_->setChecked(kind_ == Kind::Bars);
+    linesAction_->setChecked(kind_ == Kind::Lines);
     QObject::connect(barsAction_, &QAction::triggered, [this] { ShowAs(Kind::Bars); });
     QObject::connect(linesAction_, &QAction::triggered, [this] { ShowAs(Kind::Lines); });
     toolBar_->addSeparator();
@@ -138,8 +145,6 @@ QtChartControl::QtChartControl() : panel_(std::make_unique<QWidget>())
 
     Rebuild();
 }
-
-QtChartControl::~QtChartControl() = default;
 
 void QtChartControl::SetTitle(ChartTitle where, const std::string& text)
 {
@@ -182,6 +187,7 @@ void QtChartControl::EndTransfer()
 void QtChartControl::ShowAs(Kind kind)
 {
     kind_ = kind;
+    if (!panel_) return;
     barsAction_->setChecked(kind == Kind::Bars);
     linesAction_->setChecked(kind == Kind::Lines);
     Rebuild();
@@ -189,17 +195,19 @@ void QtChartControl::ShowAs(Kind kind)
 
 void QtChartControl::ShowDataEditor(bool on)
 {
+    Build();
     editor_->setVisible(on);
     if (editorAction_->isChecked() != on) editorAction_->setChecked(on);
 }
 
 bool QtChartControl::DataEditorShown() const
 {
-    return !editor_->isHidden();
+    return panel_ && !editor_->isHidden();
 }
 
-bool QtChartControl::SavePng(const QString& path) const
+bool QtChartControl::SavePng(const QString& path)
 {
+    Build();
     return view_->grab().save(path, "PNG");
 }
 
@@ -214,6 +222,7 @@ void QtChartControl::AskAndSavePng()
 
 void QtChartControl::Rebuild()
 {
+    if (!panel_) return;
     // The axes stay; only the series are made anew.
     chart_->removeAllSeries();
 
@@ -256,6 +265,7 @@ void QtChartControl::Rebuild()
 // The titles, and the series' names the top title gives, without making the series anew.
 void QtChartControl::ApplyTitles()
 {
+    if (!panel_) return;
     const QString& top = titles_[static_cast<std::size_t>(ChartTitle::Top)];
     chart_->setTitle(top);
     xAxis_->setTitleText(titles_[static_cast<std::size_t>(ChartTitle::Bottom)]);

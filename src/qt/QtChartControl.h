@@ -2,7 +2,9 @@
 // The chart of the chart window, with Qt Charts: the chart itself, a toolbar and a data
 // editor, in one panel that the chart window shows at its chart's place. The panel lives
 // as long as the chart window's model does, so the chart keeps its values, its chart type
-// and its editor between showings.
+// and its editor between showings. Its widgets are made when first asked for: until then
+// the values and titles are only kept, and a program that never opens the chart window
+// starts without them.
 //
 // Toolbar: the hammer opens the tools menu ("DATA EDITOR" shows or hides the table of
 // the values), the button with vertical bars shows the series as a bar chart, the next a
@@ -45,25 +47,26 @@ public:
     void ShowAs(Kind kind);
     void ShowDataEditor(bool on);
     bool DataEditorShown() const;
-    bool SavePng(const QString& path) const;
+    bool SavePng(const QString& path);
 
     // The panel: toolbar, chart, editor. Unparented until a window takes it.
-    QWidget* Panel() const { return panel_.get(); }
-    QChart* Chart() const { return chart_; }
-    QChartView* View() const { return view_; }
-    QTableWidget* DataEditor() const { return editor_; }
-    QToolBar* ToolBar() const { return toolBar_; }
-    QToolButton* Hammer() const { return hammer_; }
-    QAction* DataEditorAction() const { return editorAction_; }
-    QAction* BarsAction() const { return barsAction_; }
-    QAction* LinesAction() const { return linesAction_; }
-    QAction* SaveAction() const { return saveAction_; }
+    QWidget* Panel() { Build(); return panel_.get(); }
+    QChart* Chart() { Build(); return chart_; }
+    QChartView* View() { Build(); return view_; }
+    QTableWidget* DataEditor() { Build(); return editor_; }
+    QToolBar* ToolBar() { Build(); return toolBar_; }
+    QToolButton* Hammer() { Build(); return hammer_; }
+    QAction* DataEditorAction() { Build(); return editorAction_; }
+    QAction* BarsAction() { Build(); return barsAction_; }
+    QAction* LinesAction() { Build(); return linesAction_; }
+    QAction* SaveAction() { Build(); return saveAction_; }
 
     // The values the chart shows, by series and point.
     const std::vector<std::vector<double>>& Values() const { return shown_; }
     const QString& Title(ChartTitle where) const { return titles_[static_cast<std::size_t>(where)]; }
 
 private:
+    void Build();
     void Rebuild();
     void ApplyTitles();
     void FillEditor();
