@@ -9,6 +9,17 @@ function(expect_in what text part)
   endif()
 endfunction()
 
+# A script that cannot be opened: one error line in the transcript's quoting, whatever
+# the name holds, and exit status 2.
+execute_process(COMMAND ${PROGRAM} --script "no\"such\nscript.txt" WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "a missing script: exit ${rc}, expected 2")
+endif()
+if(NOT out STREQUAL "error \"cannot open the script no\\\"such\\nscript.txt\"\n")
+  message(FATAL_ERROR "a missing script: [${out}]")
+endif()
+
 # A selection of 3000 records (72,000 bytes) saved under a file-size limit of 16 KiB: the
 # save fails with the program's report, the session goes on to its end, and the old file
 # stays with no temporary file beside it.

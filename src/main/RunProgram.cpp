@@ -20,6 +20,7 @@
 
 #include "app/AppSettings.h"
 #include "app/ScriptRunner.h"
+#include "app/ScriptShell.h"
 #include "app/TForm1.h"
 #include "qt/LocaleNumbers.h"
 #include "qt/MainWindow.h"
@@ -163,12 +164,7 @@ int RunSession(const BuildVariant& variant, const std::string& file, const std::
         if (!in) {
             const int err = errno;
             // In the transcript's own form, so that whoever reads transcripts sees it too.
-            std::string quoted;
-            for (const char c : file) {
-                if (c == '"' || c == '\\') quoted += '\\';
-                quoted += c;
-            }
-            std::cout << "error \"cannot open the script " << quoted << "\"\n";
+            std::cout << "error " << ScriptShell::Quote("cannot open the script " + file) << "\n";
             std::cerr << variant.programName << ": cannot open the script " << file << ": "
                       << std::generic_category().message(err) << "\n";
             return 2;
