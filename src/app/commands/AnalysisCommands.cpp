@@ -151,10 +151,6 @@ ForceComposition TForm1::sinF(double& df1, double& gf1, double& mf1, double& df2
     }
     Image1.SetPenColor(ColorGrid1.ForegroundColor());
 
-    PickedIndex = 1;
-    const Orientation plane = PlaneThroughLines(df1, gf1, df2, gf2, NetRadiusD());
-    CommonPlaneQ = plane.q;
-    CommonPlaneKl = plane.kl;
     dpm(CommonPlaneQ, CommonPlaneKl, Image1);
     ShowModal(results);
 
