@@ -382,10 +382,9 @@ void TForm1::N40Click()
 
     const WedgeAnchor stage = WedgeAnchorStage(dry, R0, A, R);
     {
-        // The two trial resultants, for the state they leave (the common plane, the
-        // picking slot).
-        double t1q = 0, t1kl = 0, t1m = 0, t2q = 0, t2kl = 0, t2m = 0;
-        ResultantOfForces(R0.line.q, R0.line.kl, R0.magnitude, A.line.q, A.line.kl, A.magnitude, t1q, t1kl, t1m);
+        // The trial resultant with the turned anchor, for the state it leaves (the common
+        // plane, the picking slot) when sinF below composes nothing.
+        double t2q = 0, t2kl = 0, t2m = 0;
         ResultantOfForces(R0.line.q, R0.line.kl, R0.magnitude, stage.Aturned.line.q, stage.Aturned.line.kl,
                           stage.Aturned.magnitude, t2q, t2kl, t2m);
     }
