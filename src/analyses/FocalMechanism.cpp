@@ -65,6 +65,7 @@ FocalConstruction FocalMechanism(double q0, double kl0, double r, int faultKind,
 
     const ForceResultant x1 = ResultantOfForces(c.S.q, c.S.kl, 1, c.PfB.q, c.PfB.kl, 1, false, netRadius);
     c.X1 = x1.line;
+    c.X1Plane = x1.commonPlane;
     const Orientation bx1 = PlaneThroughLines(c.B.q, c.B.kl, c.X1.q, c.X1.kl, netRadius);
     c.X2 = PoleOfPlane(bx1.q, bx1.kl);
     return c;

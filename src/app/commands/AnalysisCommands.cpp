@@ -440,9 +440,12 @@ void TForm1::N39Click()
     DrawFaultSymbol(*this, f.symbol, B, clFuchsia);
     Gpoloi(B.q, B.kl, Image1);
 
-    Orientation X1;
-    double magnitude = 0;
-    ResultantOfForces(S.q, S.kl, 1, PfB.q, PfB.kl, 1, X1.q, X1.kl, magnitude);
+    // X1 is the resultant of S and the pole: like every resultant it leaves their common
+    // plane and the picking slot.
+    CommonPlaneQ = f.X1Plane.q;
+    CommonPlaneKl = f.X1Plane.kl;
+    PickedIndex = 1;
+    Orientation X1 = f.X1;
     epoloi(X1.q, X1.kl, Image1);
     Gpoloi(X1.q, X1.kl, Image1);
     DrawFaultSymbol(*this, f.symbol, X1, clRed);
