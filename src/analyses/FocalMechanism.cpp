@@ -46,7 +46,8 @@ FocalConstruction FocalMechanism(double q0, double kl0, double r, int faultKind,
     if (r == 180) r = 0.01;
     c.rakeB = r;
     c.B.kl = Degrees(ArcSinSafe(Sin(r) * Sin(kl0)));
-    if (kl0 == 90 || kl0 == 180) {
+    // LineAtRake has already made a dip of 90 into 89.9.
+    if (kl0 == 180) {
         kl0 = 88;
         c.B.q = c.S.q;
     } else {
