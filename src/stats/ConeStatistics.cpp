@@ -144,15 +144,14 @@ HalfCountResult HalfCountAngle(const std::string& path, const Orientation& centr
         result.error = reader.Error();
         return result;
     }
+    // The cone's own rule, with the angle measured from the centroid instead of the axis.
     const Vector3 cv = DirectionVector(centroid.q, centroid.kl, netRadius);
-    const bool pastHorizontal = cone.halfAngle > cone.axisKl;
     std::vector<double> angles;
     MeasurementRecord r;
     while (reader.Next(r)) {
         if (!r.InUse()) continue;
         const double b = Degrees(AngleOfVectors(cv, DirectionVector(r.q, r.kl, netRadius)));
-        if (b <= cone.halfAngle) angles.push_back(b);
-        if (pastHorizontal && b >= 180 - cone.halfAngle) angles.push_back(b);
+        for (int k = ConeCatchesAtAngle(b, cone.axisKl, cone.halfAngle); k > 0; --k) angles.push_back(b);
     }
     if (reader.Error()) {
         result.error = reader.Error();
