@@ -95,7 +95,7 @@ ConeStatisticsResult ConeStatistics(const std::string& path, const SelectionCone
         result.error = reader.Error();
         return result;
     }
-    const Vector3 axis = DirectionVector(cone.axisQ, cone.axisKl, netRadius);
+    const ConeWithAxis axis(cone.axisQ, cone.axisKl, cone.halfAngle, netRadius);
     std::vector<Catch> table;
     std::size_t total = 0;
     MeasurementRecord r;
@@ -103,8 +103,7 @@ ConeStatisticsResult ConeStatistics(const std::string& path, const SelectionCone
         if (!r.InUse()) continue;
         ++total;
         const Vector3 v = DirectionVector(r.q, r.kl, netRadius);
-        for (int k = ConeCatchesAtAngle(Degrees(AngleOfVectors(axis, v)), cone.axisKl, cone.halfAngle); k > 0; --k)
-            table.push_back({{r.q, r.kl}, v});
+        for (int k = axis.Catches(v); k > 0; --k) table.push_back({{r.q, r.kl}, v});
     }
     if (reader.Error()) {
         result.error = reader.Error();
