@@ -1,6 +1,7 @@
 // The statistics commands as a user runs them, from the file on disk to the finished
-// picture: density contouring, rose diagrams with the dip rose, and the cone statistics
-// with every circle drawn. Each figure is one whole command.
+// picture: density contouring, rose diagrams with the dip rose, the cone statistics
+// with every circle drawn, and the selection of the records inside the same cone. Each
+// figure is one whole command.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -72,5 +73,21 @@ void BM_ConeStatisticsCommand(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ConeStatisticsCommand)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The cone selection over the same cone: every record tested, the catches counted into
+// the list, which is accepted as it comes (nothing chosen, nothing drawn).
+void BM_ConeSelectionCommand(benchmark::State& state)
+{
+    Window w(static_cast<std::size_t>(state.range(0)));
+    w.form.ActiveFile = w.shell.file;
+    for (auto _ : state) {
+        w.form.ConeAxisQ = 130;
+        w.form.ConeAxisKl = 60;
+        w.form.ConeHalfAngle = 25;
+        w.form.N61Click();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ConeSelectionCommand)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

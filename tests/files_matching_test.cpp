@@ -16,6 +16,8 @@
 #include "files/EntryText.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementSummary.h"
+#include "geometry/Angles.h"
+#include "geometry/OrientationArithmetic.h"
 #include "text/Format.h"
 
 using namespace geoskop;
@@ -141,7 +143,33 @@ TEST(ConeSelection, CatchesByBothRules)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ConeCatches(c.axisQ, c.axisKl, c.half, c.q, c.kl, kR), c.catches) << c.why;
+        EXPECT_EQ(ConeWithAxis(c.axisQ, c.axisKl, c.half, kR).Catches(c.q, c.kl), c.catches) << c.why;
     }
+}
+
+// The cone with its axis worked out once must decide every line as the plain rule does,
+// also where the line lies exactly on the cone's rim (half-angle = the angle itself, or
+// 180 less it for rule 2) and for values no file should hold.
+TEST(ConeSelection, TheConeWithItsAxisDecidesEveryLineAsThePlainRule)
+{
+    std::mt19937 rng(61);
+    std::uniform_real_distribution<double> q(-30, 390), kl(-20, 110), half(0, 180);
+    const double odd[] = {0, 90, 180, 360, -90, NAN, INFINITY, 1e-300, 89.99999999999999};
+    auto pick = [&](std::uniform_real_distribution<double>& d) { return rng() % 8 == 0 ? odd[rng() % 9] : d(rng); };
+    int onTheRim = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double aq = pick(q), akl = pick(kl), lq = pick(q), lkl = pick(kl);
+        const double angle = Degrees(AngleBetweenLines(aq, akl, lq, lkl, kR));
+        double h = pick(half);
+        if (i % 3 == 1) h = angle;
+        if (i % 3 == 2) h = 180 - angle;
+        const int plain = ConeCatches(aq, akl, h, lq, lkl, kR);
+        const ConeWithAxis cone(aq, akl, h, kR);
+        ASSERT_EQ(cone.Catches(lq, lkl), plain) << aq << " " << akl << " " << h << " " << lq << " " << lkl;
+        ASSERT_EQ(cone.Catches(DirectionVector(lq, lkl, kR)), plain);
+        onTheRim += i % 3 != 0 && plain > 0;
+    }
+    EXPECT_GT(onTheRim, 100000);  // the rim cases did reach the boundary comparisons
 }
 
 TEST(ConeSelection, CatchListHoldsRecordsInUseInFileOrderTwiceWhenCaughtTwice)

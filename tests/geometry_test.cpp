@@ -56,6 +56,25 @@ TEST(PoleOfPlane, ConvertsAndKeepsThe360Rule)
     }
 }
 
+// The two ways of turning a trend past 360 that the arithmetic keeps apart: the pole
+// takes q + 180 - 360, the normal of the intersection and the wedge q - 180. The
+// expected values are Python's doubles of the same expressions.
+TEST(PoleOfPlane, AndNormalOfTurnPast360EachTheirOwnWay)
+{
+    struct Case { double q, pole, normal; } cases[] = {
+        {200.1, 20.100000000000023, 20.099999999999994},
+        {190.3, 10.300000000000011, 10.300000000000011},
+        {180, 360, 360},
+        {100.25, 280.25, 280.25},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PoleOfPlane(c.q, 30).q, c.pole) << c.q;
+        EXPECT_EQ(OppositeTrend(c.q), c.pole) << c.q;
+        EXPECT_EQ(NormalOf(c.q, 30).q, c.normal) << c.q;
+        EXPECT_EQ(NormalOf(c.q, 30).kl, 60) << c.q;
+    }
+}
+
 TEST(PoleOfPlane, TwiceReturnsTheStartWith0And360Equivalent)
 {
     for (double q = 0; q <= 360; q += 15) {

@@ -695,6 +695,10 @@ TEST(ScriptFocal, TheDefaultConstructionWithItsColours)
     EXPECT_GT(CountNear(p, actual.PixelOf(X1.q, X1.kl), kRed), 20);
     EXPECT_GT(CountNear(p, actual.PixelOf(X2.q, X2.kl), kBlue), 20);
     EXPECT_EQ(CountNear(p, actual.PixelOf(S.q, S.kl), kRed), 0);
+
+    // X1 is composed as a resultant of S and the pole, which leaves their common plane, M.
+    EXPECT_NEAR(actual.Number("CommonPlaneQ"), M.q, 1e-9);
+    EXPECT_NEAR(actual.Number("CommonPlaneKl"), M.kl, 1e-9);
 }
 
 TEST(ScriptFocal, KindRakeAndDipCases)

@@ -1,7 +1,6 @@
 #include "analyses/Cyclon.h"
 
-#include <cmath>
-
+#include "analyses/LineAtRake.h"
 #include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 #include "geometry/Round.h"
@@ -26,18 +25,10 @@ CyclonResult cyclon(Orientation pole, double gt, Orientation plane, double netRa
     } else {
         r = f > gt ? 90 - (f - gt) : -(180 - ((90 - f) + gt));
     }
-    if (r == 0) r = 0.01;
-    if (c.plane.kl == 90) c.plane.kl = 89.9;
-    if (r < 0) r += 180;
-    c.r = r;
-
-    const double kl = c.plane.kl;
-    c.point.kl = Degrees(ArcSinSafe(std::sin(Radians(r)) * std::sin(Radians(kl))));
-    if (std::abs(90 - r) < 0.5) {
-        c.point.q = q;
-    } else {
-        c.point.q = Degrees(std::atan(1 / (std::cos(Radians(kl)) * TanOf(Radians(r))))) + q;
-    }
+    const RakeLine point = LineAtRake(q, c.plane.kl, r);
+    c.r = point.rake;
+    c.plane.kl = point.dip;
+    c.point = point.line;
     if (c.point.q < 0) c.point.q += 360;
     if (c.point.q > 360) c.point.q -= 360;
     return c;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analyses/LineAtRake.h"
 #include "geometry/Angles.h"
 #include "geometry/OrientationArithmetic.h"
 
@@ -11,12 +12,6 @@ namespace {
 double Sin(double degrees)
 {
     return std::sin(Radians(degrees));
-}
-
-// The trend of the line at rake r in the plane q0 / kl0, from the dip direction.
-double TrendAtRake(double q0, double kl0, double r)
-{
-    return Degrees(std::atan(1 / (std::cos(Radians(kl0)) * TanOf(Radians(r))))) + q0;
 }
 }  // namespace
 
@@ -36,14 +31,12 @@ FocalConstruction FocalMechanism(double q0, double kl0, double r, int faultKind,
     c.symbol = FaultSymbolOf(faultKind);
     c.fault = {q0, kl0};
 
-    if (r == 0) r = 0.01;
-    if (kl0 == 90) kl0 = 89.9;
-    if (r < 0) r += 180;
+    const RakeLine slip = LineAtRake(q0, kl0, r);
+    r = slip.rake;
+    kl0 = slip.dip;
     c.faultUsed = {q0, kl0};
     c.rake = r;
-
-    c.S.kl = Degrees(ArcSinSafe(Sin(r) * Sin(kl0)));
-    c.S.q = std::abs(90 - r) < 0.5 ? q0 : TrendAtRake(q0, kl0, r);
+    c.S = slip.line;
 
     c.Pf = PoleOfPlane(q0, kl0);
     c.M = PlaneThroughLines(c.S.q, c.S.kl, c.Pf.q, c.Pf.kl, netRadius);
@@ -53,7 +46,8 @@ FocalConstruction FocalMechanism(double q0, double kl0, double r, int faultKind,
     if (r == 180) r = 0.01;
     c.rakeB = r;
     c.B.kl = Degrees(ArcSinSafe(Sin(r) * Sin(kl0)));
-    if (kl0 == 90 || kl0 == 180) {
+    // LineAtRake has already made a dip of 90 into 89.9.
+    if (kl0 == 180) {
         kl0 = 88;
         c.B.q = c.S.q;
     } else {
@@ -65,6 +59,7 @@ FocalConstruction FocalMechanism(double q0, double kl0, double r, int faultKind,
 
     const ForceResultant x1 = ResultantOfForces(c.S.q, c.S.kl, 1, c.PfB.q, c.PfB.kl, 1, false, netRadius);
     c.X1 = x1.line;
+    c.X1Plane = x1.commonPlane;
     const Orientation bx1 = PlaneThroughLines(c.B.q, c.B.kl, c.X1.q, c.X1.kl, netRadius);
     c.X2 = PoleOfPlane(bx1.q, bx1.kl);
     return c;

@@ -28,6 +28,7 @@ struct FocalConstruction {
     Orientation PfB;         // the pole again, from the dip B was worked out with
     Orientation A;           // the auxiliary plane, through B and the pole
     Orientation X1;          // bisector of S and Pf
+    Orientation X1Plane;     // the plane through S and the pole, in which X1 was composed
     Orientation X2;          // the other bisector: pole of the plane through B and X1
     FaultSymbol symbol = FaultSymbol::None;
 };

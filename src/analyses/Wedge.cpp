@@ -10,14 +10,6 @@
 namespace geoskop {
 
 namespace {
-// The line normal to a plane (its pole), and the line normal to the wedge axis in the
-// axis's vertical plane, turn the trend by 180 with "less 180" above 360.
-Orientation Normal(const Orientation& o)
-{
-    const double q = o.q + 180 > 360 ? o.q - 180 : o.q + 180;
-    return {q, 90 - o.kl};
-}
-
 double AngleDegrees(const Orientation& a, const Orientation& b, double netRadius)
 {
     return Degrees(AngleBetweenLines(a.q, a.kl, b.q, b.kl, netRadius));
@@ -41,12 +33,6 @@ SafetyFactor StageFactor(double phi, double Ni, const ForceComposition& composit
 }
 }  // namespace
 
-double OppositeTrend(double q)
-{
-    const double t = q + 180;
-    return t > 360 ? t - 360 : t;
-}
-
 std::string WedgeAngleText(double degrees)
 {
     return Format("%10.4f", {degrees});
@@ -62,9 +48,10 @@ WedgeDry WedgeDryStage(const WedgePlanes& p, double netRadius)
 {
     WedgeDry w;
     w.I = IntersectionOfPlanes(p.q1, p.kl1, p.q2, p.kl2, netRadius);
-    w.N = Normal(w.I);
-    w.P1 = Normal({p.q1, p.kl1});
-    w.P2 = Normal({p.q2, p.kl2});
+    // The poles of the planes, and the line normal to the axis in its vertical plane.
+    w.N = NormalOf(w.I.q, w.I.kl);
+    w.P1 = NormalOf(p.q1, p.kl1);
+    w.P2 = NormalOf(p.q2, p.kl2);
     w.V = {w.I.q + 90, 90};
     w.C1 = PlaneThroughLines(w.P1.q, w.P1.kl, w.I.q, w.I.kl, netRadius);
     w.C2 = PlaneThroughLines(w.P2.q, w.P2.kl, w.I.q, w.I.kl, netRadius);

@@ -86,9 +86,6 @@ struct WedgeAnchor {
 
 WedgeAnchor WedgeAnchorStage(const WedgeDry& dry, const Force& R, const Force& A, double netRadius);
 
-// The trend turned by 180: less 360 when above 360.
-double OppositeTrend(double q);
-
 // An angle as the wedge messages show it: "%10.4f".
 std::string WedgeAngleText(double degrees);
 // The apparent dip Ni of a water or anchor stage: the angle, or words when the forces on

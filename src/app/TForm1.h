@@ -93,7 +93,6 @@ public:
 
     // The main menu and the three popup menus, in that order.
     std::array<Menu*, 4> Menus() { return {&MainMenu1, &PopupMenu1, &PopupMenu2, &PopupMenu3}; }
-    std::array<const Menu*, 4> Menus() const { return {&MainMenu1, &PopupMenu1, &PopupMenu2, &PopupMenu3}; }
     // Every shortcut key the main menu carries ("F1", "Ctrl+Z" ...).
     std::vector<std::string> ShortcutKeys() const;
 

@@ -1,9 +1,9 @@
 #include "blockview/BlockSketch.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "blockview/ViewProjection.h"
+#include "geometry/Angles.h"
 
 namespace geoskop {
 
@@ -33,7 +33,7 @@ void EndFace(std::vector<BlockPenStep>& path, const BlockDimensions& k, double x
     Line(path, {x, k.b, -k.b}, {x, -k.b, -k.b});
     Line(path, {x, -k.b, -k.b}, {x, -k.b, k.b});
     for (int degrees = -45; degrees <= 45; ++degrees) {
-        const double theta = degrees * std::numbers::pi / 180;
+        const double theta = Radians(degrees);
         path.push_back({{x, k.r * std::sin(theta), k.r * std::cos(theta)}, true});
     }
 }

@@ -1,14 +1,15 @@
 #include "blockview/ViewProjection.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "geometry/Angles.h"
 
 namespace geoskop {
 
 ViewCoeffs ViewCoefficients(double A, double B)
 {
-    const double a = A * std::numbers::pi / 180;
-    const double b = B * std::numbers::pi / 180;
+    const double a = Radians(A);
+    const double b = Radians(B);
     const double sinA = std::sin(a), cosA = std::cos(a), sinB = std::sin(b), cosB = std::cos(b);
     return {-sinA, -cosB * cosA, -sinB * cosA, cosA, -cosB * sinA, -sinB * sinA, sinB, -cosB};
 }

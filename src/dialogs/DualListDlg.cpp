@@ -77,14 +77,6 @@ void AddItems(ListControl& list, std::vector<Id> added)
     list.itemIndex = -1;
 }
 
-// The ids of `from`'s texts in the table of `to` (the same ids when they share one).
-std::vector<Id> IdsFor(const ListControl& to, const ListControl& from, std::vector<Id> ids)
-{
-    if (&to.items.Table() == &from.items.Table()) return ids;
-    for (Id& id : ids) id = to.items.Table().Intern(from.items.Table().Text(id));
-    return ids;
-}
-
 void Empty(ListControl& list)
 {
     list.items.clear();
@@ -222,7 +214,7 @@ void TDualListDlg::MoveSelected(ListControl& list, ListControl& items)
     ids.resize(kept);
     list.selected.resize(kept);
     ForgetCaret(list);
-    AddItems(items, IdsFor(items, list, std::move(moved)));
+    AddItems(items, std::move(moved));
 }
 
 void TDualListDlg::SetItem(ListControl& list, int index)
@@ -267,7 +259,7 @@ void TDualListDlg::ExcludeBtnClick()
 
 void TDualListDlg::IncAllBtnClick()
 {
-    std::vector<Id> all = IdsFor(DstList, SrcList, std::move(SrcList.items.Ids()));
+    std::vector<Id> all = std::move(SrcList.items.Ids());
     Empty(SrcList);
     AddItems(DstList, std::move(all));
     SetItem(SrcList, 0);
@@ -275,7 +267,7 @@ void TDualListDlg::IncAllBtnClick()
 
 void TDualListDlg::ExcAllBtnClick()
 {
-    std::vector<Id> all = IdsFor(SrcList, DstList, std::move(DstList.items.Ids()));
+    std::vector<Id> all = std::move(DstList.items.Ids());
     Empty(DstList);
     AddItems(SrcList, std::move(all));
     SetItem(DstList, 0);

@@ -72,7 +72,8 @@ public:
     static int GetFirstSelection(const ListControl& list);
     // Walks `list` from its last item to its first and moves every selected item to
     // `items` (appended, or into its place when `items` is sorted). Items moved together
-    // thus reach an unsorted list in reverse order.
+    // thus reach an unsorted list in reverse order. The items move as numbers of a text
+    // table, so the two lists share one table, as the dialog's SrcList and DstList do.
     static void MoveSelected(ListControl& list, ListControl& items);
     // Gives `list` the focus, clamps `index` into the list (-1 becomes 0, past the end
     // becomes the last item) and selects that item, if any; then SetButtons.

@@ -12,6 +12,21 @@ int ConeCatches(double axisQ, double axisKl, double halfAngle, double q, double 
     return ConeCatchesAtAngle(Degrees(AngleBetweenLines(axisQ, axisKl, q, kl, netRadius)), axisKl, halfAngle);
 }
 
+ConeWithAxis::ConeWithAxis(double axisQ, double axisKl, double halfAngle, double netRadius)
+    : axisKl_(axisKl), halfAngle_(halfAngle), netRadius_(netRadius), axis_(DirectionVector(axisQ, axisKl, netRadius))
+{
+}
+
+int ConeWithAxis::Catches(double q, double kl) const
+{
+    return Catches(DirectionVector(q, kl, netRadius_));
+}
+
+int ConeWithAxis::Catches(const Vector3& line) const
+{
+    return ConeCatchesAtAngle(Degrees(AngleOfVectors(axis_, line)), axisKl_, halfAngle_);
+}
+
 int ConeCatchesAtAngle(double angle, double axisKl, double halfAngle)
 {
     int n = 0;
@@ -23,11 +38,12 @@ int ConeCatchesAtAngle(double angle, double axisKl, double halfAngle)
 std::vector<std::size_t> ConeCatchList(std::span<const MeasurementRecord> records, double axisQ, double axisKl,
                                        double halfAngle, double netRadius)
 {
+    const ConeWithAxis cone(axisQ, axisKl, halfAngle, netRadius);
     std::vector<std::size_t> catches;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const MeasurementRecord& r = records[i];
         if (!r.InUse()) continue;
-        for (int k = ConeCatches(axisQ, axisKl, halfAngle, r.q, r.kl, netRadius); k > 0; --k) catches.push_back(i);
+        for (int k = cone.Catches(r.q, r.kl); k > 0; --k) catches.push_back(i);
     }
     return catches;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "files/MeasurementRecord.h"
+#include "geometry/Orientation.h"
 
 namespace geoskop {
 
@@ -24,6 +25,23 @@ namespace geoskop {
 int ConeCatches(double axisQ, double axisKl, double halfAngle, double q, double kl, double netRadius);
 // The same rule for a line at `angle` degrees from the axis.
 int ConeCatchesAtAngle(double angle, double axisKl, double halfAngle);
+
+// The cone with its axis's direction vector worked out once, for a pass over many
+// records. The angle to a record is AngleBetweenLines's own, of the same two vectors, so
+// every decision is ConeCatches's, bit for bit.
+class ConeWithAxis {
+public:
+    ConeWithAxis(double axisQ, double axisKl, double halfAngle, double netRadius);
+    // ConeCatches of the line q / kl.
+    int Catches(double q, double kl) const;
+    // The same for a line whose direction vector (at this cone's net radius) the caller
+    // already has.
+    int Catches(const Vector3& line) const;
+
+private:
+    double axisKl_, halfAngle_, netRadius_;
+    Vector3 axis_;
+};
 
 // Record numbers of the catches among the records in use, in file order, a record caught
 // twice listed twice in a row. Grows as needed.

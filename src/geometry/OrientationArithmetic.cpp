@@ -32,13 +32,21 @@ double TanOf(double x)
     return std::sin(x) / std::cos(x);
 }
 
+double OppositeTrend(double q)
+{
+    const double t = q + 180;
+    return t > 360 ? t - 360 : t;
+}
+
 Orientation PoleOfPlane(double q, double kl)
 {
-    Orientation p;
-    p.kl = 90 - kl;
-    p.q = q + 180;
-    if (p.q > 360) p.q = q + 180 - 360;
-    return p;
+    return {OppositeTrend(q), 90 - kl};
+}
+
+Orientation NormalOf(double q, double kl)
+{
+    const double t = q + 180;
+    return {t > 360 ? q - 180 : t, 90 - kl};
 }
 
 Vector3 DirectionVector(double q, double kl, double netRadius)
@@ -137,17 +145,10 @@ Orientation PlaneThroughLines(double q1, double kl1, double q2, double kl2, doub
 
 Orientation IntersectionOfPlanes(double q1, double kl1, double q2, double kl2, double netRadius)
 {
-    auto pole = [](double q, double kl) {
-        Orientation p{q + 180, 90 - kl};
-        if (p.q > 360) p.q = q - 180;
-        return p;
-    };
-    const Orientation p1 = pole(q1, kl1);
-    const Orientation p2 = pole(q2, kl2);
+    const Orientation p1 = NormalOf(q1, kl1);
+    const Orientation p2 = NormalOf(q2, kl2);
     const Orientation plane = PlaneThroughLines(p1.q, p1.kl, p2.q, p2.kl, netRadius);
-    Orientation line{plane.q + 180, 90 - plane.kl};
-    if (line.q > 360) line.q = plane.q - 180;
-    return line;
+    return NormalOf(plane.q, plane.kl);
 }
 
 CommonPlaneAngle AnglesInCommonPlane(double q1, double kl1, double q2, double kl2, double netRadius)

@@ -22,9 +22,16 @@ double ArcSinSafe(double x);
 double ArcCosSafe(double x);
 double TanOf(double x);
 
-// The pole of a plane (and the plane of a pole): kl' = 90 - kl, q' = q + 180, less 360
-// when that exceeds 360; a sum of exactly 360 stays 360.
+// The trend turned by 180: q + 180, less 360 when that exceeds 360; a sum of exactly 360
+// stays 360.
+double OppositeTrend(double q);
+
+// The pole of a plane (and the plane of a pole): kl' = 90 - kl, q' = OppositeTrend(q).
 Orientation PoleOfPlane(double q, double kl);
+// The normal line as the intersection of planes and the wedge turn it: kl' = 90 - kl,
+// q' = q + 180, or q - 180 when that sum exceeds 360. q - 180 and q + 180 - 360 round
+// apart for some q (200.1), so the two are not one function.
+Orientation NormalOf(double q, double kl);
 
 Vector3 DirectionVector(double q, double kl, double netRadius);
 // A vertical vector (no horizontal part) gives trend 180 unless it points north.

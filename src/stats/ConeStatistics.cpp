@@ -91,25 +91,16 @@ ConeStatisticsResult ConeStatistics(const std::string& path, const SelectionCone
 {
     ConeStatisticsResult result;
     MeasurementReader reader(path);
-    if (!reader.IsOpen()) {
-        result.error = reader.Error();
-        return result;
-    }
-    const Vector3 axis = DirectionVector(cone.axisQ, cone.axisKl, netRadius);
+    const ConeWithAxis axis(cone.axisQ, cone.axisKl, cone.halfAngle, netRadius);
     std::vector<Catch> table;
     std::size_t total = 0;
-    MeasurementRecord r;
-    while (reader.Next(r)) {
-        if (!r.InUse()) continue;
+    result.error = ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) {
+        if (!r.InUse()) return;
         ++total;
         const Vector3 v = DirectionVector(r.q, r.kl, netRadius);
-        for (int k = ConeCatchesAtAngle(Degrees(AngleOfVectors(axis, v)), cone.axisKl, cone.halfAngle); k > 0; --k)
-            table.push_back({{r.q, r.kl}, v});
-    }
-    if (reader.Error()) {
-        result.error = reader.Error();
-        return result;
-    }
+        for (int k = axis.Catches(v); k > 0; --k) table.push_back({{r.q, r.kl}, v});
+    });
+    if (result.error) return result;
     result.summary = Summarise(table, netRadius);
     result.summary.total = total;
     return result;
@@ -140,24 +131,15 @@ HalfCountResult HalfCountAngle(const std::string& path, const Orientation& centr
 {
     HalfCountResult result;
     MeasurementReader reader(path);
-    if (!reader.IsOpen()) {
-        result.error = reader.Error();
-        return result;
-    }
+    // The cone's own rule, with the angle measured from the centroid instead of the axis.
     const Vector3 cv = DirectionVector(centroid.q, centroid.kl, netRadius);
-    const bool pastHorizontal = cone.halfAngle > cone.axisKl;
     std::vector<double> angles;
-    MeasurementRecord r;
-    while (reader.Next(r)) {
-        if (!r.InUse()) continue;
+    result.error = ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) {
+        if (!r.InUse()) return;
         const double b = Degrees(AngleOfVectors(cv, DirectionVector(r.q, r.kl, netRadius)));
-        if (b <= cone.halfAngle) angles.push_back(b);
-        if (pastHorizontal && b >= 180 - cone.halfAngle) angles.push_back(b);
-    }
-    if (reader.Error()) {
-        result.error = reader.Error();
-        return result;
-    }
+        for (int k = ConeCatchesAtAngle(b, cone.axisKl, cone.halfAngle); k > 0; --k) angles.push_back(b);
+    });
+    if (result.error) return result;
     SortAngles(angles);
     result.n = angles.size();
     result.angle = HalfCountOfSorted(angles);

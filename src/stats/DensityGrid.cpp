@@ -114,13 +114,11 @@ DensityCount CountDensity(const std::string& path)
     DensityCount result;
     DensityCounter counter;
     MeasurementReader reader(path);
-    MeasurementRecord r;
-    while (reader.Next(r)) {
-        if (!r.InUse()) continue;
+    result.error = ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) {
+        if (!r.InUse()) return;
         counter.Add(r.q, r.kl);
         ++result.inUse;
-    }
-    result.error = reader.Error();
+    });
     if (!result.error) result.grid = counter.Counts();
     return result;
 }

@@ -41,13 +41,11 @@ RoseCount CountRose(const std::string& path)
 {
     RoseCount result;
     MeasurementReader reader(path);
-    MeasurementRecord r;
-    while (reader.Next(r)) {
-        if (!r.InUse()) continue;
+    result.error = ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) {
+        if (!r.InUse()) return;
         result.classes.Add(r.q, r.kl);
         ++result.inUse;
-    }
-    result.error = reader.Error();
+    });
     return result;
 }
 

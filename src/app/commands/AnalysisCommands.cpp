@@ -151,10 +151,6 @@ ForceComposition TForm1::sinF(double& df1, double& gf1, double& mf1, double& df2
     }
     Image1.SetPenColor(ColorGrid1.ForegroundColor());
 
-    PickedIndex = 1;
-    const Orientation plane = PlaneThroughLines(df1, gf1, df2, gf2, NetRadiusD());
-    CommonPlaneQ = plane.q;
-    CommonPlaneKl = plane.kl;
     dpm(CommonPlaneQ, CommonPlaneKl, Image1);
     ShowModal(results);
 
@@ -386,10 +382,9 @@ void TForm1::N40Click()
 
     const WedgeAnchor stage = WedgeAnchorStage(dry, R0, A, R);
     {
-        // The two trial resultants, for the state they leave (the common plane, the
-        // picking slot).
-        double t1q = 0, t1kl = 0, t1m = 0, t2q = 0, t2kl = 0, t2m = 0;
-        ResultantOfForces(R0.line.q, R0.line.kl, R0.magnitude, A.line.q, A.line.kl, A.magnitude, t1q, t1kl, t1m);
+        // The trial resultant with the turned anchor, for the state it leaves (the common
+        // plane, the picking slot) when sinF below composes nothing.
+        double t2q = 0, t2kl = 0, t2m = 0;
         ResultantOfForces(R0.line.q, R0.line.kl, R0.magnitude, stage.Aturned.line.q, stage.Aturned.line.kl,
                           stage.Aturned.magnitude, t2q, t2kl, t2m);
     }
@@ -445,9 +440,12 @@ void TForm1::N39Click()
     DrawFaultSymbol(*this, f.symbol, B, clFuchsia);
     Gpoloi(B.q, B.kl, Image1);
 
-    Orientation X1;
-    double magnitude = 0;
-    ResultantOfForces(S.q, S.kl, 1, PfB.q, PfB.kl, 1, X1.q, X1.kl, magnitude);
+    // X1 is the resultant of S and the pole: like every resultant it leaves their common
+    // plane and the picking slot.
+    CommonPlaneQ = f.X1Plane.q;
+    CommonPlaneKl = f.X1Plane.kl;
+    PickedIndex = 1;
+    Orientation X1 = f.X1;
     epoloi(X1.q, X1.kl, Image1);
     Gpoloi(X1.q, X1.kl, Image1);
     DrawFaultSymbol(*this, f.symbol, X1, clRed);

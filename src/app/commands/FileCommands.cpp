@@ -206,13 +206,14 @@ void TForm1::N61Click()
     std::deque<Catch> catches;  // grows without copying itself, so its peak is its size
     EntryCounts caught;
     MeasurementRecord::Reserved lastReserved{};
+    const ConeWithAxis cone(ConeAxisQ, ConeAxisKl, ConeHalfAngle, NetRadiusD());
     MeasurementReader reader(ActiveFile);
     std::optional<FileError> error = reader.IsOpen() ? std::nullopt : reader.Error();
     if (!error) {
         error = ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) {
             lastReserved = r.reserved;
             if (!r.InUse()) return;
-            for (int n = ConeCatches(ConeAxisQ, ConeAxisKl, ConeHalfAngle, r.q, r.kl, NetRadiusD()); n > 0; --n) {
+            for (int n = cone.Catches(r.q, r.kl); n > 0; --n) {
                 catches.push_back({r.q, r.kl});
                 caught.Add(r);
             }
