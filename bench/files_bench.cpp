@@ -1,4 +1,5 @@
-// Measurement files: reading raw, listing, and re-plotting every entry of a file.
+// Measurement files: reading raw, listing, re-plotting every entry of a file, and the
+// CSV import.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -10,6 +11,7 @@
 #include "dialogs/DualListDlg.h"
 #include "files/EntryIndex.h"
 #include "files/EntryText.h"
+#include "files/MeasurementCsv.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
 
@@ -155,5 +157,36 @@ void BM_ChooseAllPassPerEntry(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ChooseAllPassPerEntry)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// geoskop-tek import of 10^6 lines, fed as the tool reads them (64 KB at a time): plain
+// comma-separated lines with a flag (0), semicolons and decimal commas (1), and named
+// columns among others, found by the header (2).
+void BM_CsvImport(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    constexpr std::size_t kLines = 1000000;
+    std::mt19937 rng(1234);
+    std::uniform_int_distribution<int> q(0, 35999), kl(0, 8999);
+    std::string text = kind == 2 ? "station;dip direction;dip;note\n" : "";
+    for (std::size_t i = 0; i < kLines; ++i) {
+        const int a = q(rng), b = kl(rng);
+        const std::string qa = std::to_string(a / 100) + (kind == 0 ? "." : ",") + std::to_string(a % 100);
+        const std::string kb = std::to_string(b / 100) + (kind == 0 ? "." : ",") + std::to_string(b % 100);
+        if (kind == 0) text += qa + "," + kb + (i % 10 == 9 ? ",0\n" : ",1\n");
+        else if (kind == 1) text += qa + ";" + kb + "\n";
+        else text += "A" + std::to_string(i) + ";" + qa + ";" + kb + ";field note\n";
+    }
+    std::size_t records = 0;
+    for (auto _ : state) {
+        MeasurementCsvReader reader({}, [&](const MeasurementRecord&) { ++records; }, [](const CsvLineError&) {});
+        for (std::size_t at = 0; at < text.size(); at += 1 << 16) reader.Feed(std::string_view(text).substr(at, 1 << 16));
+        reader.Finish();
+        benchmark::DoNotOptimize(records);
+        if (reader.BadLines() != 0 || reader.Records() != kLines) state.SkipWithError("the lines did not all read");
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kLines));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_CsvImport)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
