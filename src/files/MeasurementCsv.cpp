@@ -182,29 +182,32 @@ std::optional<std::string> CheckNumber(std::string_view field, const char* name,
 {
     // Where the fields are not separated by commas, "30,5" is thirty and a half.
     std::string withPoint;
-    if (commaAllowed && field.find(',') != std::string_view::npos && field.find('.') == std::string_view::npos &&
-        field.find(',') == field.rfind(',')) {
+    std::optional<NumberProblem> problem;
+    if (const std::size_t comma = field.find(',');
+        commaAllowed && comma != std::string_view::npos && field.find('.') == std::string_view::npos &&
+        comma == field.rfind(',')) {
         withPoint = std::string(field);
-        withPoint[withPoint.find(',')] = '.';
-        double v;
-        if (ReadField(withPoint, v) != NumberProblem::NotANumber) {
+        withPoint[comma] = '.';
+        // ReadField sets the value only for a number, so a failed trial leaves it alone.
+        if (const NumberProblem p = ReadField(withPoint, value); p != NumberProblem::NotANumber) {
             usedComma = true;
             field = withPoint;
+            problem = p;
         }
     }
-    const std::string quoted = Quoted(field);
-    switch (ReadField(field, value)) {
+    if (!problem) problem = ReadField(field, value);
+    switch (*problem) {
     case NumberProblem::None:
         return std::nullopt;
     case NumberProblem::OutOfRange:
-        return std::string(name) + " " + quoted + " is too large for a number";
+        return std::string(name) + " " + Quoted(field) + " is too large for a number";
     case NumberProblem::NotFinite:
-        return std::string(name) + " " + quoted + " is not a finite number";
+        return std::string(name) + " " + Quoted(field) + " is not a finite number";
     case NumberProblem::NotANumber:
         break;
     }
     if (field.empty()) return std::string(name) + " is empty";
-    std::string reason = std::string(name) + " " + quoted + " is not a number";
+    std::string reason = std::string(name) + " " + Quoted(field) + " is not a number";
     if (field.find(',') != std::string_view::npos) {
         reason += commaAllowed ? " (one decimal separator, a period or a comma)"
                                : " (a decimal comma is read only where fields are separated by a semicolon or a tab)";
