@@ -37,10 +37,9 @@ char Separator(std::string_view line)
 }
 
 // A separator inside double quotes belongs to the field.
-std::vector<std::string_view> SplitFields(std::string_view line)
+void SplitFields(std::string_view line, char sep, std::vector<std::string_view>& fields)
 {
-    const char sep = Separator(line);
-    std::vector<std::string_view> fields;
+    fields.clear();
     std::size_t start = 0;
     bool quoted = false;
     for (std::size_t i = 0; i <= line.size(); ++i) {
@@ -50,7 +49,6 @@ std::vector<std::string_view> SplitFields(std::string_view line)
             start = i + 1;
         }
     }
-    return fields;
 }
 
 // A column title as it is compared: what stands in brackets (a unit) dropped, ASCII
@@ -215,12 +213,13 @@ std::optional<std::string> CheckNumber(std::string_view field, const char* name,
     return reason;
 }
 
-// One data line into a record, by the layout. By position a line has 2 or 3 fields;
-// with named or selected columns it needs those and may have more.
-std::optional<std::string> ReadLine(std::string_view line, const CsvImportOptions& options, const CsvLayout& layout,
-                                    MeasurementRecord& record, bool& usedComma, bool& converted)
+// One data line's fields into a record, by the layout; commaAllowed where the separator
+// is not a comma. By position a line has 2 or 3 fields; with named or selected columns
+// it needs those and may have more.
+std::optional<std::string> ReadLine(std::span<const std::string_view> fields, bool commaAllowed,
+                                    const CsvImportOptions& options, const CsvLayout& layout, MeasurementRecord& record,
+                                    bool& usedComma, bool& converted)
 {
-    const std::vector<std::string_view> fields = SplitFields(line);
     const bool byPosition = layout.source == CsvLayout::Source::Position || layout.source == CsvLayout::Source::Columns;
     if (byPosition && (fields.size() < 2 || fields.size() > 3)) {
         return "expected 2 columns (dip direction, dip) or 3 (and an in-use flag), found " +
@@ -230,7 +229,6 @@ std::optional<std::string> ReadLine(std::string_view line, const CsvImportOption
     if (!byPosition && static_cast<int>(fields.size()) < needed) {
         return "expected at least " + std::to_string(needed) + " columns, found " + std::to_string(fields.size());
     }
-    const bool commaAllowed = Separator(line) != ',';
     const char* azimuthName = layout.strike ? "strike" : "dip direction";
     record = MeasurementRecord{};
     double azimuth = 0;
@@ -358,9 +356,11 @@ void MeasurementCsvReader::EndLine()
         return;
     }
     CsvLayout& layout = facts_.layout;
+    const char sep = Separator(line);
+    SplitFields(line, sep, fields_);
+    const std::vector<std::string_view>& fields = fields_;
     if (!seenData_) {
         seenData_ = true;
-        const std::vector<std::string_view> fields = SplitFields(line);
         bool anyNumber = false;
         for (std::string_view f : fields) anyNumber = anyNumber || IsNumber(f);
         if (!anyNumber && HasLetter(line)) {
@@ -379,7 +379,7 @@ void MeasurementCsvReader::EndLine()
     }
     MeasurementRecord r;
     bool usedComma = false, converted = false;
-    if (auto reason = ReadLine(line, options_, layout, r, usedComma, converted)) {
+    if (auto reason = ReadLine(fields, sep != ',', options_, layout, r, usedComma, converted)) {
         ++badLines_;
         onError_({lineNumber_, *reason});
     } else {
@@ -388,7 +388,7 @@ void MeasurementCsvReader::EndLine()
         facts_.strikesConverted += converted ? 1 : 0;
         onRecord_(r);
     }
-    layout.widest = std::max(layout.widest, static_cast<int>(SplitFields(line).size()));
+    layout.widest = std::max(layout.widest, static_cast<int>(fields.size()));
     line_.clear();
 }
 

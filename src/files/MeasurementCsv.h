@@ -108,6 +108,7 @@ private:
     void Append(std::string_view part);
 
     std::string line_;        // the line being read, without its line end
+    std::vector<std::string_view> fields_;  // line_'s fields, kept to spare an allocation a line
     bool lineTooLong_ = false;
     bool seenData_ = false;   // a non-blank line has been seen (the header chance is gone)
     CsvImportFacts facts_;
