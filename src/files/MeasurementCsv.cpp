@@ -299,19 +299,24 @@ void MeasurementCsvReader::Append(std::string_view part)
     line_.append(part);
 }
 
+// memchr, not a loop of our own: an import of millions of lines spends its time here.
+void MeasurementCsvReader::FeedLines(std::string_view text)
+{
+    for (const void* nl; (nl = std::memchr(text.data(), '\n', text.size())) != nullptr;) {
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nl) - text.data());
+        Append(text.substr(0, at));
+        EndLine();
+        text.remove_prefix(at + 1);
+    }
+    Append(text);
+}
+
 bool MeasurementCsvReader::Feed(std::string_view piece)
 {
     if (notText_) return false;
-    // memchr, not a loop of our own: an import of millions of lines spends its time here.
     if (const void* nul = std::memchr(piece.data(), '\0', piece.size())) {
-        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nul) - piece.data());
-        std::string_view before = piece.substr(0, at);
         // The lines before the NUL are read, and the NUL's own line is the one named.
-        for (std::size_t nl; (nl = before.find('\n')) != std::string_view::npos; before.remove_prefix(nl + 1)) {
-            Append(before.substr(0, nl));
-            EndLine();
-        }
-        Append(before);
+        FeedLines(piece.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - piece.data())));
         // A spreadsheet's "Unicode text" is UTF-16, with a NUL beside every Latin letter.
         const bool utf16 = lineNumber_ == 0 && (line_.starts_with("\xFF\xFE") || line_.starts_with("\xFE\xFF"));
         notText_ = utf16 ? std::string("not a text file of one byte a character (UTF-16 text: save it as UTF-8 "
@@ -320,15 +325,7 @@ bool MeasurementCsvReader::Feed(std::string_view piece)
         std::string().swap(line_);
         return false;
     }
-    for (;;) {
-        const void* nl = std::memchr(piece.data(), '\n', piece.size());
-        if (!nl) break;
-        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nl) - piece.data());
-        Append(piece.substr(0, at));
-        EndLine();
-        piece.remove_prefix(at + 1);
-    }
-    Append(piece);
+    FeedLines(piece);
     return true;
 }
 

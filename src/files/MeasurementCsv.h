@@ -100,6 +100,8 @@ public:
     const std::optional<std::string>& NotText() const { return notText_; }
 
 private:
+    // Whole lines of the text to EndLine, the rest kept for the next piece.
+    void FeedLines(std::string_view text);
     void EndLine();
 
     CsvImportOptions options_;
