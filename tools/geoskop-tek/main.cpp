@@ -230,20 +230,25 @@ int Import(const std::vector<std::string>& args)
     return 0;
 }
 
-// Lines for standard output or a file, in large pieces.
+// Lines for a file or for standard output. The file's writer has a buffer of its own;
+// standard output gets them in large pieces.
 class TextSink {
 public:
-    explicit TextSink(SafeFileWriter* file) : file_(file) { text_.reserve(kChunkBytes + 256); }
+    explicit TextSink(SafeFileWriter* file) : file_(file)
+    {
+        if (!file_) text_.reserve(kChunkBytes + 256);
+    }
     bool Add(const std::string& line)
     {
+        if (file_) return file_->Write(line.data(), line.size());
         text_ += line;
         return text_.size() < kChunkBytes || Flush();
     }
+    // A file's lines are flushed by its Commit.
     bool Flush()
     {
-        bool ok = true;
-        if (file_) ok = file_->Write(text_.data(), text_.size());
-        else ok = static_cast<bool>(std::cout.write(text_.data(), static_cast<std::streamsize>(text_.size())));
+        if (file_) return true;
+        const bool ok = static_cast<bool>(std::cout.write(text_.data(), static_cast<std::streamsize>(text_.size())));
         text_.clear();
         return ok;
     }
