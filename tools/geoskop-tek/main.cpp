@@ -12,10 +12,10 @@
 #include <new>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "files/FileContentCheck.h"
+#include "files/FileError.h"
 #include "files/MeasurementCsv.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementSummary.h"
@@ -165,7 +165,8 @@ int Import(const std::vector<std::string>& args)
     }
     const int fd = ::open(in.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::cerr << Shown(in) << ": cannot open: " << std::generic_category().message(errno) << "\n";
+        const int err = errno;
+        std::cerr << Shown(FileError::FromErrno(FileError::Kind::Open, in, err).PlainMessage()) << "\n";
         return kFailed;
     }
     MeasurementWriter writer(out);
@@ -191,7 +192,8 @@ int Import(const std::vector<std::string>& args)
         const ssize_t n = ::read(fd, chunk.data(), chunk.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            std::cerr << Shown(in) << ": read error: " << std::generic_category().message(errno) << "\n";
+            const int err = errno;
+            std::cerr << Shown(FileError::FromErrno(FileError::Kind::Read, in, err).PlainMessage()) << "\n";
             readFailed = true;
             break;
         }
