@@ -112,14 +112,14 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, bo
             o.csv.checkRanges = false;
         } else if (import && a == "--strike-rhr") {
             o.csv.strikeRhr = true;
-        } else if (a == "--columns") {
+        } else if (import && a == "--columns") {
             bool strike = false;
             o.csv.columns = ParseColumnOrder(value, strike);
             if (o.csv.columns == CsvColumnOrder::Unset) {
                 return "--columns takes dipdir,dip or dip,dipdir (or strike,dip), not \"" + Shown(value) + "\"";
             }
             o.csv.strikeRhr = o.csv.strikeRhr || strike;
-        } else if (a == "--select") {
+        } else if (import && a == "--select") {
             if (!ParseSelect(value, o.csv.select)) {
                 return "--select takes two or three different column numbers from 1, such as 3,4, not \"" +
                        Shown(value) + "\"";
