@@ -1,4 +1,5 @@
-// Measurement files: reading raw, listing, and re-plotting every entry of a file.
+// Measurement files: streaming, listing, re-plotting every entry of a file, and the CSV
+// import.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -8,8 +9,9 @@
 
 #include "BenchFiles.h"
 #include "dialogs/DualListDlg.h"
-#include "files/EntryIndex.h"
 #include "files/EntryText.h"
+#include "files/ListingTable.h"
+#include "files/MeasurementCsv.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
 
@@ -34,18 +36,6 @@ const std::string& PathFor(std::size_t n)
 {
     return bench::Files().PathFor("uniform", n, FieldRecords);
 }
-
-void BM_ReadAll(benchmark::State& state)
-{
-    const std::string& path = PathFor(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        ReadResult r = ReadAll(path);
-        benchmark::DoNotOptimize(r.records.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetBytesProcessed(state.iterations() * state.range(0) * 24);
-}
-BENCHMARK(BM_ReadAll)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The plotting commands' loop without the drawing: stream, gauge value, in-use test.
 void BM_StreamWithGauge(benchmark::State& state)
@@ -93,45 +83,61 @@ void BM_StreamBlocksWithGauge(benchmark::State& state)
 }
 BENCHMARK(BM_StreamBlocksWithGauge)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// The listing: every record in use becomes an entry text.
-void BM_ListingEntries(benchmark::State& state)
+EntryCounts CountsOf(const std::vector<MeasurementRecord>& records)
+{
+    EntryCounts counts;
+    for (const MeasurementRecord& r : records) counts.Add(r);
+    return counts;
+}
+
+// The listing's first reading without the file: every record in use counted by its entry.
+void BM_ListingCounts(benchmark::State& state)
 {
     const std::vector<MeasurementRecord> records = FieldRecords(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        std::vector<std::string> entries = ListingEntries(records);
-        benchmark::DoNotOptimize(entries.data());
+        const EntryCounts counts = CountsOf(records);
+        benchmark::DoNotOptimize(counts.Total());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ListingEntries)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingCounts)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// ... and fills the dialog's sorted source list with them.
+// ... which fill the dialog's sorted source list.
 void BM_ListingDialogFill(benchmark::State& state)
 {
-    const std::vector<std::string> entries = ListingEntries(FieldRecords(static_cast<std::size_t>(state.range(0))));
+    const EntryCounts counts = CountsOf(FieldRecords(static_cast<std::size_t>(state.range(0))));
+    const auto texts = counts.Texts();
     TDualListDlg dlg;
     for (auto _ : state) {
-        dlg.Prepare(entries);
+        dlg.PrepareCounted(texts);
         benchmark::DoNotOptimize(dlg.SrcList.items.Ids().data());
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(counts.Total()));
 }
 BENCHMARK(BM_ListingDialogFill)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// ">>" on a file and OK: every entry chosen, matched back to its records from the one
-// reading. Counts the records the command would draw.
+// ">>" on a file and OK: every entry chosen, and the second reading (without the file)
+// keeps the chosen entries' records. Counts the records the command would draw.
 void BM_ChooseAllAndMatch(benchmark::State& state)
 {
     const std::vector<MeasurementRecord> records = FieldRecords(static_cast<std::size_t>(state.range(0)));
-    const std::vector<std::string> entries = ListingEntries(records);
+    const auto texts = CountsOf(records).Texts();
     TDualListDlg dlg;
     std::size_t drawn = 0;
     for (auto _ : state) {
-        dlg.Prepare(entries);
+        dlg.PrepareCounted(texts);
         dlg.IncAllBtnClick();
-        const EntryIndex index(records);
+        const ListItems& chosen = dlg.DstList.items;
+        std::vector<std::string> distinct;
+        std::vector<bool> seen(chosen.Table().Size(), false);
+        for (const ListItems::Id id : chosen.Ids()) {
+            if (!seen[id]) distinct.push_back(chosen.Table().Text(id));
+            seen[id] = true;
+        }
+        ChosenMatches matches(distinct);
+        for (const MeasurementRecord& r : records) matches.Add(r);
         drawn = 0;
-        for (const std::string& entry : dlg.DstList.items) drawn += index.Matches(entry).size();
+        for (const std::string& entry : chosen) drawn += matches.Of(entry).reserved.size();
         benchmark::DoNotOptimize(drawn);
     }
     state.counters["drawn"] = static_cast<double>(drawn);
@@ -140,11 +146,14 @@ void BM_ChooseAllAndMatch(benchmark::State& state)
 BENCHMARK(BM_ChooseAllAndMatch)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same matching done as one pass per chosen entry, on records already in memory
-// (the file itself is not even re-read): what the index replaces.
+// (the file itself is not even re-read): what the two readings replace.
 void BM_ChooseAllPassPerEntry(benchmark::State& state)
 {
     const std::vector<MeasurementRecord> records = FieldRecords(static_cast<std::size_t>(state.range(0)));
-    const std::vector<std::string> entries = ListingEntries(records);
+    std::vector<std::string> entries;
+    for (const MeasurementRecord& r : records) {
+        if (r.InUse()) entries.push_back(EntryText(r.q, r.kl));
+    }
     for (auto _ : state) {
         std::size_t drawn = 0;
         for (const std::string& entry : entries) {
@@ -155,5 +164,36 @@ void BM_ChooseAllPassPerEntry(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ChooseAllPassPerEntry)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// geoskop-tek import of 10^6 lines, fed as the tool reads them (64 KB at a time): plain
+// comma-separated lines with a flag (0), semicolons and decimal commas (1), and named
+// columns among others, found by the header (2).
+void BM_CsvImport(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    constexpr std::size_t kLines = 1000000;
+    std::mt19937 rng(1234);
+    std::uniform_int_distribution<int> q(0, 35999), kl(0, 8999);
+    std::string text = kind == 2 ? "station;dip direction;dip;note\n" : "";
+    for (std::size_t i = 0; i < kLines; ++i) {
+        const int a = q(rng), b = kl(rng);
+        const std::string qa = std::to_string(a / 100) + (kind == 0 ? "." : ",") + std::to_string(a % 100);
+        const std::string kb = std::to_string(b / 100) + (kind == 0 ? "." : ",") + std::to_string(b % 100);
+        if (kind == 0) text += qa + "," + kb + (i % 10 == 9 ? ",0\n" : ",1\n");
+        else if (kind == 1) text += qa + ";" + kb + "\n";
+        else text += "A" + std::to_string(i) + ";" + qa + ";" + kb + ";field note\n";
+    }
+    std::size_t records = 0;
+    for (auto _ : state) {
+        MeasurementCsvReader reader({}, [&](const MeasurementRecord&) { ++records; }, [](const CsvLineError&) {});
+        for (std::size_t at = 0; at < text.size(); at += 1 << 16) reader.Feed(std::string_view(text).substr(at, 1 << 16));
+        reader.Finish();
+        benchmark::DoNotOptimize(records);
+        if (reader.BadLines() != 0 || reader.Records() != kLines) state.SkipWithError("the lines did not all read");
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kLines));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_CsvImport)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

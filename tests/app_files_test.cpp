@@ -17,6 +17,7 @@
 #include "Records.h"
 #include "FakeShell.h"
 #include "TestSupport.h"
+#include "WholeFile.h"
 #include "app/TForm1.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
@@ -25,6 +26,8 @@
 using namespace geoskop;
 using geoskop::test::Rec;
 using geoskop::test::FakeShell;
+using geoskop::test::ReadAll;
+using geoskop::test::ReadResult;
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/DualListDlg.h"
@@ -36,6 +37,15 @@ void Press(TDualListDlg& dlg, const char* name)
     b->onClick();
 }
 
+// The list as the commands fill it, from texts with their counts: each entry given is a
+// text counted once, so an entry given twice stands twice.
+void Prepare(TDualListDlg& dlg, const Items& entries)
+{
+    std::vector<std::pair<std::string, std::size_t>> counted;
+    for (const std::string& e : entries) counted.emplace_back(e, 1);
+    dlg.PrepareCounted(counted);
+}
+
 struct DualList : ::testing::Test {
     TDualListDlg dlg;
 };
@@ -63,7 +73,7 @@ TEST_F(DualList, DesignedTextsAndNames)
 
 TEST_F(DualList, SourceListIsInByteOrderWithDuplicatesKept)
 {
-    dlg.Prepare({" 20 / 30", " 100 / 5", " 20 / 30", " 3 / 4", " -5 / 1"});
+    Prepare(dlg, {" 20 / 30", " 100 / 5", " 20 / 30", " 3 / 4", " -5 / 1"});
     EXPECT_EQ(dlg.SrcList.items, (Items{" -5 / 1", " 100 / 5", " 20 / 30", " 20 / 30", " 3 / 4"}));
     EXPECT_EQ(dlg.SrcList.selected.size(), dlg.SrcList.items.size());
     EXPECT_TRUE(Selected(dlg.SrcList).empty());
@@ -85,12 +95,12 @@ TEST_F(DualList, ACountedListShowsEachTextAsOftenAsItsRecords)
 
 TEST_F(DualList, PrepareStartsEveryShowingAfresh)
 {
-    dlg.Prepare({" 1 / 1"});
+    Prepare(dlg, {" 1 / 1"});
     Press(dlg, "IncAllBtn");
     Press(dlg, "HelpBtn");
     EXPECT_TRUE(dlg.SaveSelectionRequested());
 
-    dlg.Prepare({});
+    Prepare(dlg, {});
     EXPECT_TRUE(dlg.SrcList.items.empty());
     EXPECT_TRUE(dlg.DstList.items.empty());
     EXPECT_FALSE(dlg.SaveSelectionRequested());
@@ -103,7 +113,7 @@ TEST_F(DualList, PrepareStartsEveryShowingAfresh)
 
 TEST_F(DualList, ItemsMovedTogetherArriveReversed)
 {
-    dlg.Prepare({" 30 / 40", " 10 / 20", " 50 / 60", " 70 / 80"});
+    Prepare(dlg, {" 30 / 40", " 10 / 20", " 50 / 60", " 70 / 80"});
     Select(dlg.SrcList, {0, 1, 3});  // " 10 / 20", " 30 / 40", " 70 / 80"
     Press(dlg, "IncludeBtn");
     EXPECT_EQ(dlg.DstList.items, (Items{" 70 / 80", " 30 / 40", " 10 / 20"}));
@@ -118,7 +128,7 @@ TEST_F(DualList, ItemsMovedTogetherArriveReversed)
 
 TEST_F(DualList, ReturningItemsTakeTheirPlaceInTheSortedSource)
 {
-    dlg.Prepare({" 1 / 1", " 2 / 2", " 3 / 3", " 4 / 4"});
+    Prepare(dlg, {" 1 / 1", " 2 / 2", " 3 / 3", " 4 / 4"});
     Select(dlg.SrcList, {1, 3});
     Press(dlg, "IncludeBtn");
     ASSERT_EQ(dlg.DstList.items, (Items{" 4 / 4", " 2 / 2"}));
@@ -136,7 +146,7 @@ TEST_F(DualList, ReturningItemsTakeTheirPlaceInTheSortedSource)
 
 TEST_F(DualList, AllAtOnceKeepsListOrderOneWayAndTextOrderTheOther)
 {
-    dlg.Prepare({" 3 / 3", " 1 / 1", " 2 / 2"});
+    Prepare(dlg, {" 3 / 3", " 1 / 1", " 2 / 2"});
     Press(dlg, "IncAllBtn");
     EXPECT_EQ(dlg.DstList.items, (Items{" 1 / 1", " 2 / 2", " 3 / 3"}));
     EXPECT_TRUE(dlg.SrcList.items.empty());
@@ -160,7 +170,7 @@ TEST_F(DualList, AllAtOnceKeepsListOrderOneWayAndTextOrderTheOther)
 
 TEST_F(DualList, SetItemClampsTheIndex)
 {
-    dlg.Prepare({" 1 / 1", " 2 / 2", " 3 / 3"});
+    Prepare(dlg, {" 1 / 1", " 2 / 2", " 3 / 3"});
     struct Case { int index; int selected; } cases[] = {{-1, 0}, {1, 1}, {2, 2}, {3, 2}, {99, 2}};
     for (const auto& c : cases) {
         Select(dlg.SrcList, {});
@@ -179,7 +189,7 @@ TEST_F(DualList, SetItemClampsTheIndex)
 
 TEST_F(DualList, IncludeWithNothingSelectedSelectsTheFirstItem)
 {
-    dlg.Prepare({" 1 / 1", " 2 / 2"});
+    Prepare(dlg, {" 1 / 1", " 2 / 2"});
     Press(dlg, "IncludeBtn");
     EXPECT_TRUE(dlg.DstList.items.empty());
     EXPECT_EQ(Selected(dlg.SrcList), std::vector<int>{0});
@@ -195,7 +205,7 @@ TEST_F(DualList, SaveAndColourReachTheMainWindow)
     EXPECT_TRUE(dlg.SaveSelectionRequested());
     Press(dlg, "Button1");
     EXPECT_EQ(colourRequests, 1);
-    dlg.Prepare({});
+    Prepare(dlg, {});
     EXPECT_FALSE(dlg.SaveSelectionRequested());
 }
 
@@ -205,7 +215,7 @@ TEST_F(DualList, BigListsMoveInOneGo)
     // minutes here.
     std::vector<std::string> entries;
     for (int i = 0; i < 100000; ++i) entries.push_back(" " + std::to_string((i * 7919) % 360) + " / " + std::to_string(i % 91));
-    dlg.Prepare(entries);
+    Prepare(dlg, entries);
     ASSERT_TRUE(std::is_sorted(dlg.SrcList.items.begin(), dlg.SrcList.items.end()));
     Press(dlg, "IncAllBtn");
     EXPECT_EQ(dlg.DstList.items.size(), 100000u);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Records.h"
+#include "WholeFile.h"
 #include "files/MeasurementCsv.h"
 #include "files/MeasurementSummary.h"
 
 using namespace geoskop;
 using geoskop::test::Rec;
+using geoskop::test::Summarize;
 
 namespace {
 

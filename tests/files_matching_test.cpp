@@ -10,8 +10,8 @@
 
 #include "Records.h"
 #include "TestSupport.h"
+#include "WholeFile.h"
 #include "files/ConeSelection.h"
-#include "files/EntryIndex.h"
 #include "files/ListingTable.h"
 #include "files/EntryText.h"
 #include "files/MeasurementReader.h"
@@ -21,7 +21,10 @@
 #include "text/Format.h"
 
 using namespace geoskop;
+using geoskop::test::ReadAll;
+using geoskop::test::ReadResult;
 using geoskop::test::Rec;
+using geoskop::test::Summarize;
 
 namespace {
 
@@ -75,31 +78,7 @@ TEST(EntryText, OnlyTheExactTextOfSomeRecordParses)
     }
 }
 
-TEST(EntryIndex, AChosenEntryDrawsEveryRecordWithItsTextInUseOrNotButNeverANonFiniteOne)
-{
-    const std::vector<MeasurementRecord> file = {
-        Rec(10.2, 20.0), Rec(30, 40), Rec(9.8, 19.6), Rec(10, 20, 0), Rec(NAN, 20), Rec(10, INFINITY, 0),
-    };
-    EXPECT_EQ(ListingEntries(file), (std::vector<std::string>{" 10 / 20", " 30 / 40", " 10 / 20"}));
-    EXPECT_EQ(MatchPlan(file, std::vector<std::string>{" 10 / 20"}), (std::vector<std::size_t>{0, 2, 3}));
-    // List order first, then file order; an entry listed twice draws its records twice.
-    EXPECT_EQ(MatchPlan(file, std::vector<std::string>{" 30 / 40", " 10 / 20", " 30 / 40", " 5 / 5"}),
-              (std::vector<std::size_t>{1, 0, 2, 3, 1}));
-    EXPECT_TRUE(MatchPlan(file, {}).empty());
-    // NaN rounds like -2^30 would: the lookalike text still finds nothing.
-    EXPECT_TRUE(MatchPlan(file, std::vector<std::string>{EntryText(NAN, 20)}).empty());
-}
-
-TEST(EntryIndex, ListedRecordsAreSavedRoundedAndInUseWithTheirOwnReservedBytes)
-{
-    const MeasurementRecord saved = ListedRecordToSave(Rec(9.8, 19.6, 0, {1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(saved.q, 10.0);
-    EXPECT_EQ(saved.kl, 20.0);
-    EXPECT_EQ(saved.active, 1);
-    EXPECT_EQ(saved.reserved, (MeasurementRecord::Reserved{1, 2, 3, 4, 5, 6, 7}));
-}
-
-TEST(EntryIndex, GivesWhatOnePassPerChosenEntryGives)
+TEST(ListingTable, ChosenMatchesGiveWhatOnePassPerChosenEntryGives)
 {
     std::mt19937 rng(20240611);
     // Few distinct values, halves for the ties, and the odd unusable record, so that texts
@@ -110,14 +89,20 @@ TEST(EntryIndex, GivesWhatOnePassPerChosenEntryGives)
         std::vector<MeasurementRecord> file;
         const int n = 1 + static_cast<int>(rng() % 400);
         for (int i = 0; i < n; ++i) {
+            // The reserved bytes carry the record's number, so that a kept record says
+            // which one it was.
             MeasurementRecord r = Rec(values[rng() % std::size(values)], values[rng() % std::size(values)],
-                                      static_cast<std::uint8_t>(rng() % 4 == 0 ? 0 : 1 + rng() % 255));
+                                      static_cast<std::uint8_t>(rng() % 4 == 0 ? 0 : 1 + rng() % 255),
+                                      {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8)});
             if (rng() % 25 == 0) (rng() % 2 ? r.q : r.kl) = odd[rng() % std::size(odd)];
             file.push_back(r);
         }
         // A choice the way the dialog allows it: listed entries, in any order, some twice;
         // plus texts that no record has.
-        const std::vector<std::string> listed = ListingEntries(file);
+        EntryCounts counts;
+        for (const MeasurementRecord& r : file) counts.Add(r);
+        std::vector<std::string> listed;
+        for (const auto& [text, count] : counts.Texts()) listed.insert(listed.end(), count, text);
         std::vector<std::string> chosen;
         const int m = static_cast<int>(rng() % 60);
         for (int k = 0; k < m && !listed.empty(); ++k) chosen.push_back(listed[rng() % listed.size()]);
@@ -125,7 +110,20 @@ TEST(EntryIndex, GivesWhatOnePassPerChosenEntryGives)
         chosen.push_back(EntryText(NAN, NAN));
         std::shuffle(chosen.begin(), chosen.end(), rng);
 
-        EXPECT_EQ(MatchPlan(file, chosen), PassPerEntry(file, chosen)) << "round " << round;
+        // As the re-plot walks them: chosen entry by chosen entry, each one's records.
+        ChosenMatches matches(chosen);
+        for (const MeasurementRecord& r : file) matches.Add(r);
+        std::vector<std::size_t> drawn;
+        for (const std::string& entry : chosen) {
+            const ChosenMatches::Match match = matches.Of(entry);
+            for (const MeasurementRecord::Reserved& reserved : match.reserved) {
+                const std::size_t i = reserved[0] | std::size_t{reserved[1]} << 8;
+                ASSERT_LT(i, file.size());
+                EXPECT_EQ(EntryText(match.key.q, match.key.kl), entry);
+                drawn.push_back(i);
+            }
+        }
+        EXPECT_EQ(drawn, PassPerEntry(file, chosen)) << "round " << round;
     }
 }
 
@@ -172,43 +170,6 @@ TEST(ConeSelection, TheConeWithItsAxisDecidesEveryLineAsThePlainRule)
     EXPECT_GT(onTheRim, 100000);  // the rim cases did reach the boundary comparisons
 }
 
-TEST(ConeSelection, CatchListHoldsRecordsInUseInFileOrderTwiceWhenCaughtTwice)
-{
-    const std::vector<MeasurementRecord> file = {
-        Rec(180, 65), Rec(0, 20, 0), Rec(NAN, 20), Rec(0, 20), Rec(45, 30), Rec(180, 65, 7),
-    };
-    const auto catches = ConeCatchList(file, 0, 20, 100, kR);
-    EXPECT_EQ(catches, (std::vector<std::size_t>{0, 0, 3, 4, 5, 5}));
-    EXPECT_EQ(EntryTexts(file, catches),
-              (std::vector<std::string>{" 180 / 65", " 180 / 65", " 0 / 20", " 45 / 30", " 180 / 65", " 180 / 65"}));
-}
-
-TEST(ConeSelection, TheTableGrowsPastTwoHundredCatches)
-{
-    const std::vector<MeasurementRecord> file(1000, Rec(0, 60));
-    EXPECT_EQ(ConeCatchList(file, 0, 60, 5, kR).size(), 1000u);
-}
-
-TEST(ConeSelection, SavedCatchesKeepTheirValuesAndTakeTheLastRecordsReservedBytes)
-{
-    const MeasurementRecord::Reserved last = {9, 8, 7, 6, 5, 4, 3};
-    const std::vector<MeasurementRecord> file = {
-        Rec(10.4, 55.6, 3, {1, 1, 1, 1, 1, 1, 1}), Rec(0, 30), Rec(350.5, 60, 1), Rec(0, 0, 0, last),
-    };
-    const auto catches = ConeCatchList(file, 0, 60, 20, kR);
-    ASSERT_EQ(catches, (std::vector<std::size_t>{0, 2}));
-    const auto saved = ConeRecordsToSave(file, catches);
-    ASSERT_EQ(saved.size(), 2u);
-    EXPECT_EQ(saved[0].q, 10.4);
-    EXPECT_EQ(saved[0].kl, 55.6);
-    EXPECT_EQ(saved[1].q, 350.5);
-    for (const auto& r : saved) {
-        EXPECT_EQ(r.active, 1);
-        EXPECT_EQ(r.reserved, last);
-    }
-    EXPECT_TRUE(ConeRecordsToSave(file, {}).empty());
-}
-
 TEST(MeasurementFiles, TruncatedAndRandomFilesPassThroughEveryReaderWithoutHarm)
 {
     const std::string dir = test::TempDir();
@@ -222,12 +183,23 @@ TEST(MeasurementFiles, TruncatedAndRandomFilesPassThroughEveryReaderWithoutHarm)
         const ReadResult read = ReadAll(path);
         ASSERT_FALSE(read.error);
         ASSERT_EQ(read.records.size(), bytes.size() / 24);
-        const auto entries = ListingEntries(read.records);
-        const auto plan = MatchPlan(read.records, entries);
-        for (std::size_t i : plan) ASSERT_LT(i, read.records.size());
-        const auto catches = ConeCatchList(read.records, rng() % 360, rng() % 90, rng() % 180, kR);
-        for (std::size_t i : catches) ASSERT_TRUE(read.records[i].InUse());
-        ConeRecordsToSave(read.records, catches);
+        // Listed and every listed entry chosen, as the listing does it.
+        EntryCounts counts;
+        for (const MeasurementRecord& r : read.records) counts.Add(r);
+        std::vector<std::string> entries;
+        for (const auto& [text, count] : counts.Texts()) entries.insert(entries.end(), count, text);
+        ChosenMatches matches(entries);
+        for (const MeasurementRecord& r : read.records) matches.Add(r);
+        std::size_t kept = 0;
+        for (const auto& [text, count] : counts.Texts()) kept += matches.Of(text).reserved.size();
+        ASSERT_LE(kept, read.records.size());
+        // Cone-tested as the cone selection does it.
+        const double axisQ = rng() % 360, axisKl = rng() % 90, half = rng() % 180;
+        for (const MeasurementRecord& r : read.records) {
+            if (!r.InUse()) continue;
+            const int n = ConeCatches(axisQ, axisKl, half, r.q, r.kl, kR);
+            ASSERT_TRUE(n >= 0 && n <= 2);
+        }
         const MeasurementSummary s = Summarize(read.records, read.trailingBytes);
         EXPECT_EQ(s.records, read.records.size());
         EXPECT_EQ(s.trailingBytes, bytes.size() % 24);

@@ -15,11 +15,14 @@
 
 #include "Records.h"
 #include "TestSupport.h"
+#include "WholeFile.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementRecord.h"
 #include "files/MeasurementWriter.h"
 
 using namespace geoskop;
+using geoskop::test::ReadAll;
+using geoskop::test::ReadResult;
 using geoskop::test::Rec;
 namespace fs = std::filesystem;
 

@@ -276,7 +276,7 @@ TEST(QtDialogView, AListOfAMillionEntriesIsShownFromTheModel)
 TEST(QtDialogView, ButtonsRunTheModelThenShowItAgain)
 {
     TDualListDlg model;
-    model.Prepare({" 10 / 20", " 30 / 40", " 50 / 60"});
+    model.PrepareCounted({{" 10 / 20", 1}, {" 30 / 40", 1}, {" 50 / 60", 1}});
     DialogView view(model);
     auto* src = qobject_cast<QListView*>(view.ControlWidget("SrcList"));
     auto* dst = qobject_cast<QListView*>(view.ControlWidget("DstList"));

@@ -17,6 +17,7 @@
 #include "TestPictures.h"
 #include "ScriptSession.h"
 #include "TestSupport.h"
+#include "WholeFile.h"
 #include "app/ScriptRunner.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
@@ -25,6 +26,7 @@
 namespace geoskop {
 namespace {
 
+using test::ReadAll;
 using test::Session;
 using test::TestSettings;
 

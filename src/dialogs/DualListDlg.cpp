@@ -141,17 +141,6 @@ std::vector<NamedControl> TDualListDlg::Controls()
     };
 }
 
-void TDualListDlg::Prepare(std::vector<std::string> entries)
-{
-    Empty(SrcList);
-    Empty(DstList);
-    std::vector<Id> ids;
-    ids.reserve(entries.size());
-    for (const std::string& e : entries) ids.push_back(SrcList.items.Table().Intern(e));
-    AddItems(SrcList, std::move(ids));
-    Ready();
-}
-
 void TDualListDlg::PrepareCounted(const std::vector<std::pair<std::string, std::size_t>>& counted)
 {
     Empty(SrcList);

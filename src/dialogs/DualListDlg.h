@@ -4,7 +4,7 @@
 // colour and "&SAVE" to ask for the chosen records to be saved too.
 //
 // The listing and the cone selection share this one dialog. Before showing it they call
-// Prepare; after an OK they read DstList and SaveSelectionRequested().
+// PrepareCounted; after an OK they read DstList and SaveSelectionRequested().
 //
 // SrcList keeps its items in byte-wise text order (so " 100 / 5" comes before " 20 / 30");
 // an item arriving there takes its place after any equal texts. DstList keeps arrival
@@ -56,14 +56,11 @@ public:
     bool SaveSelectionRequested() const { return saveSelection_; }
     void SetSaveSelectionRequested(bool on) { saveSelection_ = on; }
 
-    // What a using command does before showing the dialog: SrcList holds `entries` (in
-    // text order, sorted once), DstList is empty, nothing is selected, ">" and ">>" are
-    // enabled and "<" and "<<" disabled (even with no entries), the save flag is cleared.
-    // Label1 is left alone.
-    void Prepare(std::vector<std::string> entries);
-    // The same for a list given as distinct texts, each with the number of times it
-    // stands in the list: a file of millions of records fills the list without a text per
-    // record.
+    // What a using command does before showing the dialog: SrcList holds each text of
+    // `counted` as many times as its count says (in text order, sorted once), DstList is
+    // empty, nothing is selected, ">" and ">>" are enabled and "<" and "<<" disabled (even
+    // with no entries), the save flag is cleared. Label1 is left alone. Texts with counts,
+    // not a text per record: a file of millions of records fills the list this way.
     void PrepareCounted(const std::vector<std::pair<std::string, std::size_t>>& counted);
     // Both lists emptied, as a command does once it has drawn.
     void ClearLists();

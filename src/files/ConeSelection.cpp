@@ -35,35 +35,4 @@ int ConeCatchesAtAngle(double angle, double axisKl, double halfAngle)
     return n;
 }
 
-std::vector<std::size_t> ConeCatchList(std::span<const MeasurementRecord> records, double axisQ, double axisKl,
-                                       double halfAngle, double netRadius)
-{
-    const ConeWithAxis cone(axisQ, axisKl, halfAngle, netRadius);
-    std::vector<std::size_t> catches;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const MeasurementRecord& r = records[i];
-        if (!r.InUse()) continue;
-        for (int k = cone.Catches(r.q, r.kl); k > 0; --k) catches.push_back(i);
-    }
-    return catches;
-}
-
-std::vector<MeasurementRecord> ConeRecordsToSave(std::span<const MeasurementRecord> records,
-                                                 std::span<const std::size_t> catches)
-{
-    std::vector<MeasurementRecord> out;
-    if (records.empty()) return out;
-    const MeasurementRecord::Reserved& reserved = records.back().reserved;
-    out.reserve(catches.size());
-    for (std::size_t i : catches) {
-        MeasurementRecord r;
-        r.q = records[i].q;
-        r.kl = records[i].kl;
-        r.active = 1;
-        r.reserved = reserved;
-        out.push_back(r);
-    }
-    return out;
-}
-
 }  // namespace geoskop

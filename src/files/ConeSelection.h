@@ -12,11 +12,6 @@
 //
 // All angles in degrees; netRadius is the net's radius in pixels, which the angle
 // arithmetic carries along.
-#include <cstddef>
-#include <span>
-#include <vector>
-
-#include "files/MeasurementRecord.h"
 #include "geometry/Orientation.h"
 
 namespace geoskop {
@@ -42,16 +37,5 @@ private:
     double axisKl_, halfAngle_, netRadius_;
     Vector3 axis_;
 };
-
-// Record numbers of the catches among the records in use, in file order, a record caught
-// twice listed twice in a row. Grows as needed.
-std::vector<std::size_t> ConeCatchList(std::span<const MeasurementRecord> records, double axisQ, double axisKl,
-                                       double halfAngle, double netRadius);
-
-// What the cone selection saves: every catch in catch order, its values as read, in use,
-// each with the reserved bytes of the file's last record (the last one read while
-// selecting, in use or not). Empty when nothing was caught.
-std::vector<MeasurementRecord> ConeRecordsToSave(std::span<const MeasurementRecord> records,
-                                                 std::span<const std::size_t> catches);
 
 }  // namespace geoskop

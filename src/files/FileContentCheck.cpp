@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <system_error>
 #include <vector>
@@ -59,7 +58,7 @@ std::optional<std::string> WhyNotAMeasurementFile(const std::string& path)
         if (r.active > 1) {
             return which + " has the in-use byte " + std::to_string(r.active) + ", where a measurement file has 0 or 1";
         }
-        if (!std::isfinite(r.q) || !std::isfinite(r.kl)) return which + " holds a value that is not a finite number";
+        if (!r.Finite()) return which + " holds a value that is not a finite number";
     }
     if (reader.Error()) return "it cannot be read to see what it is: " + reader.Error()->reason;
     return std::nullopt;

@@ -11,7 +11,7 @@
 //   saving the pair and those 7 bytes. 7 bytes a matched record.
 //
 // Records with a non-finite angle have no entry text: they are neither counted nor
-// matched, as with EntryIndex.
+// matched.
 #include <cstddef>
 #include <cstdint>
 #include <span>

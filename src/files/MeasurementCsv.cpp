@@ -37,10 +37,9 @@ char Separator(std::string_view line)
 }
 
 // A separator inside double quotes belongs to the field.
-std::vector<std::string_view> SplitFields(std::string_view line)
+void SplitFields(std::string_view line, char sep, std::vector<std::string_view>& fields)
 {
-    const char sep = Separator(line);
-    std::vector<std::string_view> fields;
+    fields.clear();
     std::size_t start = 0;
     bool quoted = false;
     for (std::size_t i = 0; i <= line.size(); ++i) {
@@ -50,7 +49,6 @@ std::vector<std::string_view> SplitFields(std::string_view line)
             start = i + 1;
         }
     }
-    return fields;
 }
 
 // A column title as it is compared: what stands in brackets (a unit) dropped, ASCII
@@ -182,29 +180,32 @@ std::optional<std::string> CheckNumber(std::string_view field, const char* name,
 {
     // Where the fields are not separated by commas, "30,5" is thirty and a half.
     std::string withPoint;
-    if (commaAllowed && field.find(',') != std::string_view::npos && field.find('.') == std::string_view::npos &&
-        field.find(',') == field.rfind(',')) {
+    std::optional<NumberProblem> problem;
+    if (const std::size_t comma = field.find(',');
+        commaAllowed && comma != std::string_view::npos && field.find('.') == std::string_view::npos &&
+        comma == field.rfind(',')) {
         withPoint = std::string(field);
-        withPoint[withPoint.find(',')] = '.';
-        double v;
-        if (ReadField(withPoint, v) != NumberProblem::NotANumber) {
+        withPoint[comma] = '.';
+        // ReadField sets the value only for a number, so a failed trial leaves it alone.
+        if (const NumberProblem p = ReadField(withPoint, value); p != NumberProblem::NotANumber) {
             usedComma = true;
             field = withPoint;
+            problem = p;
         }
     }
-    const std::string quoted = Quoted(field);
-    switch (ReadField(field, value)) {
+    if (!problem) problem = ReadField(field, value);
+    switch (*problem) {
     case NumberProblem::None:
         return std::nullopt;
     case NumberProblem::OutOfRange:
-        return std::string(name) + " " + quoted + " is too large for a number";
+        return std::string(name) + " " + Quoted(field) + " is too large for a number";
     case NumberProblem::NotFinite:
-        return std::string(name) + " " + quoted + " is not a finite number";
+        return std::string(name) + " " + Quoted(field) + " is not a finite number";
     case NumberProblem::NotANumber:
         break;
     }
     if (field.empty()) return std::string(name) + " is empty";
-    std::string reason = std::string(name) + " " + quoted + " is not a number";
+    std::string reason = std::string(name) + " " + Quoted(field) + " is not a number";
     if (field.find(',') != std::string_view::npos) {
         reason += commaAllowed ? " (one decimal separator, a period or a comma)"
                                : " (a decimal comma is read only where fields are separated by a semicolon or a tab)";
@@ -212,12 +213,13 @@ std::optional<std::string> CheckNumber(std::string_view field, const char* name,
     return reason;
 }
 
-// One data line into a record, by the layout. By position a line has 2 or 3 fields;
-// with named or selected columns it needs those and may have more.
-std::optional<std::string> ReadLine(std::string_view line, const CsvImportOptions& options, const CsvLayout& layout,
-                                    MeasurementRecord& record, bool& usedComma, bool& converted)
+// One data line's fields into a record, by the layout; commaAllowed where the separator
+// is not a comma. By position a line has 2 or 3 fields; with named or selected columns
+// it needs those and may have more.
+std::optional<std::string> ReadLine(std::span<const std::string_view> fields, bool commaAllowed,
+                                    const CsvImportOptions& options, const CsvLayout& layout, MeasurementRecord& record,
+                                    bool& usedComma, bool& converted)
 {
-    const std::vector<std::string_view> fields = SplitFields(line);
     const bool byPosition = layout.source == CsvLayout::Source::Position || layout.source == CsvLayout::Source::Columns;
     if (byPosition && (fields.size() < 2 || fields.size() > 3)) {
         return "expected 2 columns (dip direction, dip) or 3 (and an in-use flag), found " +
@@ -227,7 +229,6 @@ std::optional<std::string> ReadLine(std::string_view line, const CsvImportOption
     if (!byPosition && static_cast<int>(fields.size()) < needed) {
         return "expected at least " + std::to_string(needed) + " columns, found " + std::to_string(fields.size());
     }
-    const bool commaAllowed = Separator(line) != ',';
     const char* azimuthName = layout.strike ? "strike" : "dip direction";
     record = MeasurementRecord{};
     double azimuth = 0;
@@ -298,19 +299,24 @@ void MeasurementCsvReader::Append(std::string_view part)
     line_.append(part);
 }
 
+// memchr, not a loop of our own: an import of millions of lines spends its time here.
+void MeasurementCsvReader::FeedLines(std::string_view text)
+{
+    for (const void* nl; (nl = std::memchr(text.data(), '\n', text.size())) != nullptr;) {
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nl) - text.data());
+        Append(text.substr(0, at));
+        EndLine();
+        text.remove_prefix(at + 1);
+    }
+    Append(text);
+}
+
 bool MeasurementCsvReader::Feed(std::string_view piece)
 {
     if (notText_) return false;
-    // memchr, not a loop of our own: an import of millions of lines spends its time here.
     if (const void* nul = std::memchr(piece.data(), '\0', piece.size())) {
-        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nul) - piece.data());
-        std::string_view before = piece.substr(0, at);
         // The lines before the NUL are read, and the NUL's own line is the one named.
-        for (std::size_t nl; (nl = before.find('\n')) != std::string_view::npos; before.remove_prefix(nl + 1)) {
-            Append(before.substr(0, nl));
-            EndLine();
-        }
-        Append(before);
+        FeedLines(piece.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - piece.data())));
         // A spreadsheet's "Unicode text" is UTF-16, with a NUL beside every Latin letter.
         const bool utf16 = lineNumber_ == 0 && (line_.starts_with("\xFF\xFE") || line_.starts_with("\xFE\xFF"));
         notText_ = utf16 ? std::string("not a text file of one byte a character (UTF-16 text: save it as UTF-8 "
@@ -319,15 +325,7 @@ bool MeasurementCsvReader::Feed(std::string_view piece)
         std::string().swap(line_);
         return false;
     }
-    for (;;) {
-        const void* nl = std::memchr(piece.data(), '\n', piece.size());
-        if (!nl) break;
-        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nl) - piece.data());
-        Append(piece.substr(0, at));
-        EndLine();
-        piece.remove_prefix(at + 1);
-    }
-    Append(piece);
+    FeedLines(piece);
     return true;
 }
 
@@ -355,9 +353,11 @@ void MeasurementCsvReader::EndLine()
         return;
     }
     CsvLayout& layout = facts_.layout;
+    const char sep = Separator(line);
+    SplitFields(line, sep, fields_);
+    const std::vector<std::string_view>& fields = fields_;
     if (!seenData_) {
         seenData_ = true;
-        const std::vector<std::string_view> fields = SplitFields(line);
         bool anyNumber = false;
         for (std::string_view f : fields) anyNumber = anyNumber || IsNumber(f);
         if (!anyNumber && HasLetter(line)) {
@@ -376,7 +376,7 @@ void MeasurementCsvReader::EndLine()
     }
     MeasurementRecord r;
     bool usedComma = false, converted = false;
-    if (auto reason = ReadLine(line, options_, layout, r, usedComma, converted)) {
+    if (auto reason = ReadLine(fields, sep != ',', options_, layout, r, usedComma, converted)) {
         ++badLines_;
         onError_({lineNumber_, *reason});
     } else {
@@ -385,7 +385,7 @@ void MeasurementCsvReader::EndLine()
         facts_.strikesConverted += converted ? 1 : 0;
         onRecord_(r);
     }
-    layout.widest = std::max(layout.widest, static_cast<int>(SplitFields(line).size()));
+    layout.widest = std::max(layout.widest, static_cast<int>(fields.size()));
     line_.clear();
 }
 

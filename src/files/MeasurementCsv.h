@@ -100,6 +100,8 @@ public:
     const std::optional<std::string>& NotText() const { return notText_; }
 
 private:
+    // Whole lines of the text to EndLine, the rest kept for the next piece.
+    void FeedLines(std::string_view text);
     void EndLine();
 
     CsvImportOptions options_;
@@ -108,6 +110,7 @@ private:
     void Append(std::string_view part);
 
     std::string line_;        // the line being read, without its line end
+    std::vector<std::string_view> fields_;  // line_'s fields, kept to spare an allocation a line
     bool lineTooLong_ = false;
     bool seenData_ = false;   // a non-blank line has been seen (the header chance is gone)
     CsvImportFacts facts_;

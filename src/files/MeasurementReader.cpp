@@ -161,23 +161,6 @@ bool MeasurementReader::Next(MeasurementRecord& record)
     return true;
 }
 
-ReadResult ReadAll(const std::string& path)
-{
-    ReadResult result;
-    MeasurementReader reader(path);
-    result.opened = reader.IsOpen();
-    result.recordCount = reader.RecordCount();
-    result.trailingBytes = reader.TrailingBytes();
-    // The length is only a promise: a sparse or changing file must not make us reserve
-    // more than a sane first step.
-    result.records.reserve(std::min<std::size_t>(reader.RecordCount(), std::size_t{1} << 22));
-    for (std::span<const MeasurementRecord> block; !(block = reader.NextBlock()).empty();) {
-        result.records.insert(result.records.end(), block.begin(), block.end());
-    }
-    result.error = reader.Error();
-    return result;
-}
-
 int ProgressPercent(std::size_t done, std::size_t total)
 {
     if (total == 0) return 0;

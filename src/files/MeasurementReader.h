@@ -108,17 +108,6 @@ std::optional<FileError> ForEachRecord(MeasurementReader& reader, Visit&& visit)
     return reader.Error();
 }
 
-struct ReadResult {
-    std::vector<MeasurementRecord> records;  // every record read, also those before an error
-    std::size_t recordCount = 0;             // what the file length promised
-    std::size_t trailingBytes = 0;
-    bool opened = false;
-    std::optional<FileError> error;
-};
-
-// The whole file at once.
-ReadResult ReadAll(const std::string& path);
-
 // The gauge value after `done` of `total` records: Round(done * 100 / total), the quotient
 // taken in floating point; 0 for an empty file.
 int ProgressPercent(std::size_t done, std::size_t total);

@@ -36,14 +36,6 @@ void MeasurementSummary::Add(const MeasurementRecord& r)
     if (!qFinite || !klFinite) ++nonFiniteRecords;
 }
 
-MeasurementSummary Summarize(std::span<const MeasurementRecord> records, std::size_t trailingBytes)
-{
-    MeasurementSummary s;
-    s.trailingBytes = trailingBytes;
-    for (const MeasurementRecord& r : records) s.Add(r);
-    return s;
-}
-
 std::string SummaryText(const MeasurementSummary& s)
 {
     std::string out;

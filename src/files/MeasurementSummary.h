@@ -2,7 +2,6 @@
 // Counts and ranges of a measurement file, for "geoskop-tek info".
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "files/MeasurementRecord.h"
@@ -26,8 +25,6 @@ struct MeasurementSummary {
     // Counts one more record, so that a file of any size is described in one pass.
     void Add(const MeasurementRecord& record);
 };
-
-MeasurementSummary Summarize(std::span<const MeasurementRecord> records, std::size_t trailingBytes);
 
 // "records: 3\nin use: 2\n...", one fact a line.
 std::string SummaryText(const MeasurementSummary& summary);

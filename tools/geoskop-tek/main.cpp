@@ -12,10 +12,10 @@
 #include <new>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "files/FileContentCheck.h"
+#include "files/FileError.h"
 #include "files/MeasurementCsv.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementSummary.h"
@@ -112,14 +112,14 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, bo
             o.csv.checkRanges = false;
         } else if (import && a == "--strike-rhr") {
             o.csv.strikeRhr = true;
-        } else if (a == "--columns") {
+        } else if (import && a == "--columns") {
             bool strike = false;
             o.csv.columns = ParseColumnOrder(value, strike);
             if (o.csv.columns == CsvColumnOrder::Unset) {
                 return "--columns takes dipdir,dip or dip,dipdir (or strike,dip), not \"" + Shown(value) + "\"";
             }
             o.csv.strikeRhr = o.csv.strikeRhr || strike;
-        } else if (a == "--select") {
+        } else if (import && a == "--select") {
             if (!ParseSelect(value, o.csv.select)) {
                 return "--select takes two or three different column numbers from 1, such as 3,4, not \"" +
                        Shown(value) + "\"";
@@ -165,7 +165,8 @@ int Import(const std::vector<std::string>& args)
     }
     const int fd = ::open(in.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::cerr << Shown(in) << ": cannot open: " << std::generic_category().message(errno) << "\n";
+        const int err = errno;
+        std::cerr << Shown(FileError::FromErrno(FileError::Kind::Open, in, err).PlainMessage()) << "\n";
         return kFailed;
     }
     MeasurementWriter writer(out);
@@ -191,7 +192,8 @@ int Import(const std::vector<std::string>& args)
         const ssize_t n = ::read(fd, chunk.data(), chunk.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            std::cerr << Shown(in) << ": read error: " << std::generic_category().message(errno) << "\n";
+            const int err = errno;
+            std::cerr << Shown(FileError::FromErrno(FileError::Kind::Read, in, err).PlainMessage()) << "\n";
             readFailed = true;
             break;
         }
@@ -230,20 +232,25 @@ int Import(const std::vector<std::string>& args)
     return 0;
 }
 
-// Lines for standard output or a file, in large pieces.
+// Lines for a file or for standard output. The file's writer has a buffer of its own;
+// standard output gets them in large pieces.
 class TextSink {
 public:
-    explicit TextSink(SafeFileWriter* file) : file_(file) { text_.reserve(kChunkBytes + 256); }
+    explicit TextSink(SafeFileWriter* file) : file_(file)
+    {
+        if (!file_) text_.reserve(kChunkBytes + 256);
+    }
     bool Add(const std::string& line)
     {
+        if (file_) return file_->Write(line.data(), line.size());
         text_ += line;
         return text_.size() < kChunkBytes || Flush();
     }
+    // A file's lines are flushed by its Commit.
     bool Flush()
     {
-        bool ok = true;
-        if (file_) ok = file_->Write(text_.data(), text_.size());
-        else ok = static_cast<bool>(std::cout.write(text_.data(), static_cast<std::streamsize>(text_.size())));
+        if (file_) return true;
+        const bool ok = static_cast<bool>(std::cout.write(text_.data(), static_cast<std::streamsize>(text_.size())));
         text_.clear();
         return ok;
     }

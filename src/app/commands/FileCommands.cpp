@@ -16,7 +16,6 @@
 
 #include "app/TForm1.h"
 #include "files/ConeSelection.h"
-#include "files/EntryIndex.h"
 #include "files/ListingTable.h"
 #include "files/MeasurementReader.h"
 #include "files/MeasurementWriter.h"
