@@ -329,6 +329,38 @@ TEST_F(FileCommands, ConeSelectionListsEachCatchAndSavesThemAll)
     EXPECT_EQ(shell.popupMenus.back(), "PopupMenu3");
 }
 
+TEST_F(FileCommands, ConeSelectionKeepsValuesAsReadAndTakesTheLastRecordsReservedBytes)
+{
+    // The last record is not in use and outside the cone: its reserved bytes still go
+    // to every saved catch. 1000 catches: the list grows past 200.
+    const MeasurementRecord::Reserved last = {9, 8, 7, 6, 5, 4, 3};
+    std::vector<MeasurementRecord> records(1000, Rec(350.5, 60, 3, {1, 1, 1, 1, 1, 1, 1}));
+    records[0] = Rec(10.4, 55.6, 1, {2, 2, 2, 2, 2, 2, 2});
+    records.push_back(Rec(0, 30));         // outside
+    records.push_back(Rec(0, 60, 0, last));  // not in use
+    const std::string path = MakeFile("keep.TEK", records);
+    shell.opens.push_back({path});
+    form.MenuCommand("N47");
+    const std::string out = dir + "/caught.TEK";
+    shell.dialogs.push_back(List([](TDualListDlg& d) {
+        ASSERT_EQ(d.SrcList.items.size(), 1000u);
+        EXPECT_EQ(d.SrcList.items[0], " 10 / 56");  // the list rounds; the save does not
+        d.HelpBtn.onClick();
+    }));
+    shell.saves.push_back({out});
+    ConeSelection(form, shell, 0, 60, 20);
+
+    const ReadResult saved = ReadAll(out);
+    ASSERT_EQ(saved.records.size(), 1000u);
+    EXPECT_EQ(saved.records[0].q, 10.4);
+    EXPECT_EQ(saved.records[0].kl, 55.6);
+    EXPECT_EQ(saved.records[999].q, 350.5);
+    for (const MeasurementRecord& r : saved.records) {
+        EXPECT_EQ(r.active, 1);
+        EXPECT_EQ(r.reserved, last);
+    }
+}
+
 TEST_F(FileCommands, ConeSelectionNeedsAnActiveFile)
 {
     ConeSelection(form, shell, 0, 60, 20);
