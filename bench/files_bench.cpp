@@ -128,13 +128,7 @@ void BM_ChooseAllAndMatch(benchmark::State& state)
         dlg.PrepareCounted(texts);
         dlg.IncAllBtnClick();
         const ListItems& chosen = dlg.DstList.items;
-        std::vector<std::string> distinct;
-        std::vector<bool> seen(chosen.Table().Size(), false);
-        for (const ListItems::Id id : chosen.Ids()) {
-            if (!seen[id]) distinct.push_back(chosen.Table().Text(id));
-            seen[id] = true;
-        }
-        ChosenMatches matches(distinct);
+        ChosenMatches matches(chosen.DistinctTexts());
         for (const MeasurementRecord& r : records) matches.Add(r);
         drawn = 0;
         for (const std::string& entry : chosen) drawn += matches.Of(entry).reserved.size();

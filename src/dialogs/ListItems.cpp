@@ -15,4 +15,15 @@ TextTable::Id TextTable::Intern(std::string_view text)
     return id;
 }
 
+std::vector<std::string> ListItems::DistinctTexts() const
+{
+    std::vector<std::string> distinct;
+    std::vector<bool> seen(table_->Size(), false);
+    for (const Id id : ids_) {
+        if (!seen[id]) distinct.push_back(table_->Text(id));
+        seen[id] = true;
+    }
+    return distinct;
+}
+
 }  // namespace geoskop

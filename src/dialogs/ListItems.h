@@ -85,6 +85,8 @@ public:
     const std::vector<Id>& Ids() const { return ids_; }
     std::vector<Id>& Ids() { return ids_; }
     TextTable& Table() const { return *table_; }
+    // Each text of the list once, in the order of its first item.
+    std::vector<std::string> DistinctTexts() const;
     const std::shared_ptr<TextTable>& SharedTable() const { return table_; }
 
     friend bool operator==(const ListItems& a, const std::vector<std::string>& b)

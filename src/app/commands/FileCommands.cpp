@@ -89,13 +89,7 @@ bool TForm1::ReplotChosen(const std::string& path, bool inDrawColour, Measuremen
     // A reading of the file that keeps, for the chosen entries only, what drawing and
     // saving their records needs: the reserved bytes of each, in file order.
     const ListItems& chosen = DualListDlg->DstList.items;
-    std::vector<std::string> distinct;
-    std::vector<bool> seen(chosen.Table().Size(), false);
-    for (const ListItems::Id id : chosen.Ids()) {
-        if (!seen[id]) distinct.push_back(chosen.Table().Text(id));
-        seen[id] = true;
-    }
-    ChosenMatches matches(distinct);
+    ChosenMatches matches(chosen.DistinctTexts());
     MeasurementReader reader(path);
     std::optional<FileError> error = reader.IsOpen() ? std::nullopt : reader.Error();
     if (!error) error = ForEachRecord(reader, [&](const MeasurementRecord& r, std::size_t, std::size_t) { matches.Add(r); });
